@@ -1,0 +1,73 @@
+#include "app/command_line.h"
+
+namespace addrlist {
+
+const char* const kUsageLine = "usage: addrlist CONTEXT_FILE   (addrlist --help for more)";
+
+const char* const kHelpText = R"(usage: addrlist CONTEXT_FILE
+       addrlist --help | --version
+
+addrlist is the report program of the name-and-address file system. The
+menu program MENU starts it with a menu context; it carries out option 11
+(list the master data file in format 1, 2 or 3) or option 12 (list the
+sorted-name index) on the screen or the printer, then starts MENU again with
+the context file as its one argument.
+
+The context file is one JSON object. Its keys are
+  indexKeyLength contextPresent entryCount suppressCount masterEntryCount
+  optionNumber answerKey startEntry fileMissing lineWidth headingText
+  indexHeaderFileName indexFileName labelFileName masterFileName
+  suppressedFields
+Numbers are JSON numbers, texts JSON strings (each character one byte of
+code page 437), suppressedFields an array of numbers. A missing key reads as
+0, the empty text or the empty list. optionNumber 11 selects option 11, any
+other value option 12; contextPresent 0 only clears the screen and ends.
+File names are paths relative to the working directory. When control goes
+back to MENU the file is rewritten atomically with the values this run
+changed; every other key and value is handed back as it came.
+
+Environment:
+  ADDRLIST_PRINTER           where printed output goes: a path (a file or a
+                             device, appended to and created when missing)
+                             or |COMMAND, run by /bin/sh -c with the output
+                             on its standard input (|lp prints on the default
+                             printer). Default: printer.txt
+  ADDRLIST_PRINTER_ENCODING  utf8 (default: every byte as its code page 437
+                             glyph, line ends LF) or cp437 (the bytes as they
+                             are, line ends CR LF). Form feeds are byte 12.
+  ADDRLIST_DELAY_STEP_US     length of one delay step in microseconds
+                             (default 500: 10000 steps are five seconds)
+  PATH                       where MENU is found
+
+The terminal must be at least 80 columns by 25 rows. Function key 1 returns
+to the menu at any moment.
+
+Exit status:
+  0    ended without a context (contextPresent 0); on success the process
+       becomes MENU and has no status of its own
+  1    an error the program cannot recover from, for example no MENU on
+       PATH ("addrlist: error CODE: WHAT" on standard error)
+  2    wrong command line, unreadable or malformed context file, bad
+       environment setting, or no terminal of 80x25
+  128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT); the terminal is put
+       back and the context file is left as it was
+)";
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  if (arguments.size() != 1) return line;
+  const std::string& argument = arguments.front();
+  if (argument == "--help" || argument == "-h") {
+    line.action = CommandLine::Action::Help;
+  } else if (argument == "--version") {
+    line.action = CommandLine::Action::Version;
+  } else if (!argument.empty() && argument.front() == '-' && argument != "-") {
+    line.action = CommandLine::Action::Usage;
+  } else {
+    line.action = CommandLine::Action::Run;
+    line.contextPath = argument;
+  }
+  return line;
+}
+
+}  // namespace addrlist

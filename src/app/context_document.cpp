@@ -1,0 +1,175 @@
+#include "app/context_document.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "console/atomic_file.h"
+#include "console/cp437.h"
+
+namespace addrlist {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct NumberField {
+  const char* name;
+  float MenuContext::*member;
+};
+
+struct TextField {
+  const char* name;
+  std::string MenuContext::*member;
+};
+
+constexpr NumberField kNumberFields[] = {
+    {"indexKeyLength", &MenuContext::indexKeyLength},
+    {"contextPresent", &MenuContext::contextPresent},
+    {"entryCount", &MenuContext::entryCount},
+    {"suppressCount", &MenuContext::suppressCount},
+    {"masterEntryCount", &MenuContext::masterEntryCount},
+    {"optionNumber", &MenuContext::optionNumber},
+    {"startEntry", &MenuContext::startEntry},
+    {"fileMissing", &MenuContext::fileMissing},
+    {"lineWidth", &MenuContext::lineWidth},
+};
+
+constexpr TextField kTextFields[] = {
+    {"answerKey", &MenuContext::answerKey},
+    {"headingText", &MenuContext::headingText},
+    {"indexHeaderFileName", &MenuContext::indexHeaderFileName},
+    {"indexFileName", &MenuContext::indexFileName},
+    {"labelFileName", &MenuContext::labelFileName},
+    {"masterFileName", &MenuContext::masterFileName},
+};
+
+constexpr const char* kSuppressedFields = "suppressedFields";
+
+// A JSON number as the single-precision number the system holds.
+std::variant<float, std::string> numberOf(const Json& value, const std::string& name) {
+  if (!value.is_number()) return name + " must be a number";
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return name + " is out of range";
+  return static_cast<float>(d);
+}
+
+// A number for the file: whole numbers as integers, others in the shortest
+// form that reads back as the same single-precision number.
+Json jsonOf(float value) {
+  if (std::nearbyint(value) == value && std::fabs(value) < 9.0e15f) return Json(static_cast<long long>(value));
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return Json(std::strtod(std::string(text, result.ptr).c_str(), nullptr));
+}
+
+// A text for the file: each byte as its code page 437 glyph, byte 0 as
+// U+0000, so that the menu program reads back the same bytes.
+Json jsonOf(const std::string& text) {
+  std::string utf8;
+  for (char ch : text) {
+    if (ch == '\0') {
+      utf8.push_back('\0');
+    } else {
+      cp437::appendGlyphUtf8(utf8, static_cast<unsigned char>(ch));
+    }
+  }
+  return Json(utf8);
+}
+
+std::string readWholeFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return {};
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) error = "read error";
+  return content.str();
+}
+
+}  // namespace
+
+std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_view text) {
+  ContextDocument document;
+  try {
+    document.original_ = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return std::string("not valid JSON: ") + e.what();
+  }
+  if (!document.original_.is_object()) return std::string("not a JSON object");
+  MenuContext& context = document.asRead_;
+  for (const auto& field : kNumberFields) {
+    const auto it = document.original_.find(field.name);
+    if (it == document.original_.end()) continue;
+    auto number = numberOf(*it, field.name);
+    if (auto* message = std::get_if<std::string>(&number)) return *message;
+    context.*field.member = std::get<float>(number);
+  }
+  for (const auto& field : kTextFields) {
+    const auto it = document.original_.find(field.name);
+    if (it == document.original_.end()) continue;
+    if (!it->is_string()) return std::string(field.name) + " must be a string";
+    auto bytes = cp437::fromUtf8(it->get_ref<const std::string&>());
+    if (!bytes) return std::string(field.name) + " holds a character outside code page 437";
+    context.*field.member = std::move(*bytes);
+  }
+  if (const auto it = document.original_.find(kSuppressedFields); it != document.original_.end()) {
+    if (!it->is_array()) return std::string(kSuppressedFields) + " must be an array of numbers";
+    std::size_t position = 0;
+    for (const Json& element : *it) {
+      ++position;
+      auto number = numberOf(element, std::string(kSuppressedFields) + "[" + std::to_string(position - 1) + "]");
+      if (auto* message = std::get_if<std::string>(&number)) return *message;
+      context.setSuppressedField(position, std::get<float>(number));
+    }
+  }
+  return document;
+}
+
+std::variant<ContextDocument, std::string> ContextDocument::load(const std::string& path) {
+  std::string error;
+  const std::string text = readWholeFile(path, error);
+  if (!error.empty()) return error;
+  return parse(text);
+}
+
+std::string ContextDocument::render(const MenuContext& now) const {
+  Json out = original_;
+  for (const auto& field : kNumberFields) {
+    if (now.*field.member != asRead_.*field.member) out[field.name] = jsonOf(now.*field.member);
+  }
+  for (const auto& field : kTextFields) {
+    if (now.*field.member != asRead_.*field.member) out[field.name] = jsonOf(now.*field.member);
+  }
+  if (now.suppressedFields != asRead_.suppressedFields) {
+    const auto it = original_.find(kSuppressedFields);
+    const std::size_t originalLength = it != original_.end() ? it->size() : 0;
+    // Positions past the list as it came are written only when they were.
+    std::size_t length = originalLength;
+    for (std::size_t i = originalLength; i < now.suppressedFields.size(); ++i) {
+      if (now.suppressedFields[i] != asRead_.suppressedField(i + 1)) length = i + 1;
+    }
+    Json list = Json::array();
+    for (std::size_t i = 0; i < length; ++i) {
+      const float value = now.suppressedField(i + 1);
+      if (i < originalLength && value == asRead_.suppressedField(i + 1)) {
+        list.push_back((*it)[i]);
+      } else {
+        list.push_back(jsonOf(value));
+      }
+    }
+    out[kSuppressedFields] = std::move(list);
+  }
+  return out.dump(2) + "\n";
+}
+
+void ContextDocument::save(const std::string& path, const MenuContext& now) const {
+  replaceFileAtomically(path, render(now));
+}
+
+}  // namespace addrlist

@@ -1,0 +1,34 @@
+#pragma once
+// The menu context file: one JSON object whose keys are the MenuContext
+// field names. It is read once at the start; when control goes back to the
+// menu program it is written again with the values this run changed, and
+// every other key and value exactly as it came.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+#include "app/menu_context.h"
+
+namespace addrlist {
+
+class ContextDocument {
+ public:
+  // Reads and checks the file. Returns the document, or a message naming
+  // what is wrong (the file is then left as it was).
+  static std::variant<ContextDocument, std::string> load(const std::string& path);
+  // The same from the file's text.
+  static std::variant<ContextDocument, std::string> parse(std::string_view text);
+
+  const MenuContext& context() const { return asRead_; }
+  // The file's new text: as read, with the fields whose values differ in
+  // now set to those values.
+  std::string render(const MenuContext& now) const;
+  // Writes render(now) over the file at path, atomically.
+  void save(const std::string& path, const MenuContext& now) const;
+
+ private:
+  nlohmann::ordered_json original_;
+  MenuContext asRead_;
+};
+
+}  // namespace addrlist

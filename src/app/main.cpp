@@ -1,0 +1,89 @@
+// addrlist: wires the real platform services to the program and turns its
+// outcome into an exit status.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/context_document.h"
+#include "app/program.h"
+#include "app/run.h"
+#include "console/clock.h"
+#include "console/file_store.h"
+#include "console/posix_terminal.h"
+#include "console/printer_port.h"
+#include "console/program_transfer.h"
+#include "console/settings.h"
+#include "version.h"
+
+namespace {
+
+constexpr int kExitError = 1;
+constexpr int kExitUsage = 2;
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "addrlist: %s\n", message.c_str());
+  return kExitUsage;
+}
+
+int run(const std::string& contextPath) {
+  using namespace addrlist;
+  auto settings = readSettings([](const char* name) { return std::getenv(name); });
+  if (auto* message = std::get_if<std::string>(&settings)) return fail(*message);
+  const Settings& setting = std::get<Settings>(settings);
+
+  auto loaded = ContextDocument::load(contextPath);
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(contextPath + ": " + *message);
+  const ContextDocument& document = std::get<ContextDocument>(loaded);
+
+  PosixTerminal terminal;
+  if (const std::string problem = terminal.open(); !problem.empty()) return fail(problem);
+
+  SystemClock clock;
+  TrapSlot trap;
+  Console console(terminal, clock, setting.delayStep);
+  auto port = makePrinterPort(setting.printerDestination);
+  PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
+  printer.setOperationHook([&console] { console.serviceInput(); });
+  console.setBeforeWait([&printer] { printer.flush(); });
+  PosixFileStore store;
+  RecordFiles files(store, trap);
+  ExecTransfer transfer([&terminal] { terminal.restore(); });
+
+  Run programRun(console, printer, files, trap);
+  programRun.context = document.context();
+  try {
+    return runProgram(programRun, MenuHandOver{document, contextPath, transfer});
+  } catch (const PlatformError& error) {
+    console.present();
+    terminal.restore();
+    std::fprintf(stderr, "addrlist: error %d: %s\n", error.code(), error.what());
+    return kExitError;
+  } catch (const std::exception& error) {
+    terminal.restore();
+    std::fprintf(stderr, "addrlist: error: %s\n", error.what());
+    return kExitError;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using addrlist::CommandLine;
+  const auto line = addrlist::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(addrlist::kHelpText, stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("addrlist %s\n", ADDRLIST_VERSION);
+      return 0;
+    case CommandLine::Action::Usage:
+      std::fprintf(stderr, "%s\n", addrlist::kUsageLine);
+      return kExitUsage;
+    case CommandLine::Action::Run:
+      break;
+  }
+  return run(line.contextPath);
+}

@@ -1,0 +1,54 @@
+#include "app/program.h"
+
+#include "app/run.h"
+#include "app/run_error_trap.h"
+#include "data/field_labels.h"
+#include "index_listing/index_listing.h"
+#include "master_listing/master_listing.h"
+
+namespace addrlist {
+namespace {
+
+constexpr float kMasterListingOption = 11;
+
+void endWithoutContext(Run& run) {
+  run.files.closeAll();
+  run.console.clear();
+  run.console.present();
+}
+
+[[noreturn]] void dispatch(Run& run) {
+  if (run.context.optionNumber == kMasterListingOption) runMasterListing(run);
+  runIndexListing(run);
+}
+
+[[noreturn]] void loadLabelsAndDispatch(Run& run) {
+  run.fieldLabel = loadFieldLabels(run.files, run.context.labelFileName);
+  run.files.closeAll();
+  dispatch(run);
+}
+
+}  // namespace
+
+int runProgram(Run& run, const MenuHandOver& handOver) {
+  if (run.context.contextPresent == 0) {
+    endWithoutContext(run);
+    return 0;
+  }
+  // Function key 1 leaves whatever is in progress, for good.
+  run.console.armKeyTrap([] { returnToMenu(true); });
+  run.printerRetried = 0;
+  RunErrorTrap errorTrap(run);
+  run.trap.install(errorTrap);
+  bool ejectPage = false;
+  try {
+    loadLabelsAndDispatch(run);
+  } catch (const ReturnToMenu& leave) {
+    ejectPage = leave.ejectPage;
+  }
+  performReturnToMenu(run, ejectPage, handOver);
+  run.trap.remove();
+  return 0;
+}
+
+}  // namespace addrlist

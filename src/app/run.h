@@ -1,0 +1,33 @@
+#pragma once
+// The run object: the services of the platform and the records that live
+// for the whole run. Procedures take it by reference; nothing is global.
+#include <string>
+
+#include "app/menu_context.h"
+#include "console/console.h"
+#include "console/error_trap.h"
+#include "console/printer_device.h"
+#include "console/record_files.h"
+#include "data/field_labels.h"
+#include "data/master_file.h"
+
+namespace addrlist {
+
+struct Run {
+  Run(Console& console_, PrinterDevice& printer_, RecordFiles& files_, TrapSlot& trap_)
+      : console(console_), printer(printer_), files(files_), trap(trap_) {}
+
+  Console& console;
+  PrinterDevice& printer;
+  RecordFiles& files;
+  TrapSlot& trap;
+
+  MenuContext context;
+  FieldLabels fieldLabel;
+  int printerRetried = 0;
+  // The key of the last poll or one-key wait; empty when none was waiting.
+  std::string keyIn;
+  MasterDataFile masterFile;
+};
+
+}  // namespace addrlist

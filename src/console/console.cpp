@@ -1,0 +1,150 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace addrlist {
+namespace {
+
+constexpr std::size_t kLongestTypedLine = 255;
+// How long a wait sleeps between two looks at the key trap when nothing is
+// typed; short enough that function key 1 acts at once.
+constexpr std::chrono::milliseconds kWaitSlice{50};
+
+}  // namespace
+
+Console::Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep)
+    : terminal_(terminal), clock_(clock), delayStep_(delayStep) {}
+
+void Console::armKeyTrap(std::function<void()> handler) {
+  keyTrapHandler_ = std::move(handler);
+  keyTrapArmed_ = true;
+  functionKey1Pressed_ = false;
+}
+
+void Console::disarmKeyTrap() {
+  keyTrapArmed_ = false;
+  functionKey1Pressed_ = false;
+}
+
+void Console::takeKeys(std::vector<Key>& arrived) {
+  for (const Key& key : arrived) {
+    if (key.kind == Key::Kind::FunctionKey1) {
+      // The trap records the key whenever it comes, ahead of keys typed
+      // before it; unarmed, the key is ignored.
+      if (keyTrapArmed_) functionKey1Pressed_ = true;
+    } else {
+      typedAhead_.push_back(key);
+    }
+  }
+  arrived.clear();
+}
+
+void Console::serviceInput() {
+  terminal_.poll(*this, arrived_);
+  takeKeys(arrived_);
+  if (keyTrapArmed_ && functionKey1Pressed_) {
+    auto handler = keyTrapHandler_;
+    disarmKeyTrap();
+    if (handler) handler();
+  }
+}
+
+void Console::prepareToWait() {
+  serviceInput();
+  if (beforeWait_) beforeWait_();
+}
+
+void Console::waitForInput(std::chrono::milliseconds timeout) {
+  terminal_.wait(*this, timeout, arrived_);
+  takeKeys(arrived_);
+  serviceInput();
+}
+
+std::optional<Key> Console::pollKey() {
+  serviceInput();
+  if (typedAhead_.empty()) return std::nullopt;
+  Key key = typedAhead_.front();
+  typedAhead_.pop_front();
+  return key;
+}
+
+Key Console::waitKey() {
+  prepareToWait();
+  while (typedAhead_.empty()) waitForInput(kWaitSlice);
+  Key key = typedAhead_.front();
+  typedAhead_.pop_front();
+  return key;
+}
+
+std::optional<Key> Console::waitKeyFor(std::chrono::milliseconds timeout) {
+  prepareToWait();
+  const auto deadline = clock_.now() + timeout;
+  while (typedAhead_.empty()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
+    if (left.count() <= 0) return std::nullopt;
+    waitForInput(std::min(left, kWaitSlice));
+  }
+  Key key = typedAhead_.front();
+  typedAhead_.pop_front();
+  return key;
+}
+
+std::string Console::inputLine(std::string_view prompt) {
+  write(prompt);
+  std::string line;
+  for (;;) {
+    const Key key = waitKey();
+    if (key.kind != Key::Kind::Byte) continue;
+    if (key.byte == kEnter) break;
+    if (key.byte == kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      // Step back over the echoed character, on the row above when the
+      // echo had wrapped, and blank it.
+      if (column() > 1) {
+        locate(row(), column() - 1, cursorVisible());
+      } else if (row() > 1) {
+        locate(row() - 1, width(), cursorVisible());
+      }
+      const int r = row();
+      const int c = column();
+      writeBlanks(1);
+      locate(r, c, cursorVisible());
+      continue;
+    }
+    if (key.byte < 32 || line.size() >= kLongestTypedLine) continue;
+    line.push_back(static_cast<char>(key.byte));
+    write(std::string_view(&line.back(), 1));
+  }
+  lineEnd();
+  return line;
+}
+
+void Console::pause(long steps) {
+  prepareToWait();
+  const auto length = delayStep_ * std::max(steps, 0L);
+  const auto deadline = clock_.now() + length;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
+    if (left.count() <= 0) break;
+    waitForInput(std::min(left, kWaitSlice));
+  }
+}
+
+void Console::beep() {
+  serviceInput();
+  terminal_.beep();
+}
+
+std::string Console::todayText() {
+  serviceInput();
+  const CalendarDate date = clock_.today();
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
+  return text;
+}
+
+void Console::present() { terminal_.present(*this); }
+
+}  // namespace addrlist

@@ -1,0 +1,73 @@
+#pragma once
+// The console service: the screen model, the keyboard with its typed-ahead
+// keys and the function-key-1 trap, waits, line input, beep and date.
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/key.h"
+#include "console/screen_model.h"
+#include "console/terminal.h"
+
+namespace addrlist {
+
+class Console : public ScreenModel {
+ public:
+  Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep);
+
+  // Key trap: from arming on, a press of function key 1 is noticed at the
+  // next console or printer operation (and during every wait), the trap is
+  // switched off and the handler runs. The handler is expected to leave the
+  // activity in progress by throwing.
+  void armKeyTrap(std::function<void()> handler);
+  void disarmKeyTrap();
+  // Takes the keys that have arrived and runs the key trap's handler when
+  // function key 1 was pressed. Every operation calls it.
+  void serviceInput();
+
+  // Runs before every wait, so that buffered printer output is on the paper
+  // while the user is waited for.
+  void setBeforeWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
+
+  // The next typed key, or nothing when none is waiting; never waits.
+  std::optional<Key> pollKey();
+  // Waits for one key; nothing is shown.
+  Key waitKey();
+  // Waits up to timeout for one key.
+  std::optional<Key> waitKeyFor(std::chrono::milliseconds timeout);
+  // Writes the prompt, reads one line typed with echo and Backspace, ended
+  // by Enter; the cursor is then at the start of the next row.
+  std::string inputLine(std::string_view prompt);
+  // A pause of steps delay steps; nothing is shown or read, typed keys stay
+  // queued.
+  void pause(long steps);
+  void beep();
+  // Today's date as MM-DD-YYYY.
+  std::string todayText();
+  // Draws the screen now.
+  void present();
+
+ protected:
+  void beforeOperation() override { serviceInput(); }
+
+ private:
+  void takeKeys(std::vector<Key>& arrived);
+  void waitForInput(std::chrono::milliseconds timeout);
+  void prepareToWait();
+
+  Terminal& terminal_;
+  Clock& clock_;
+  std::chrono::microseconds delayStep_;
+  std::deque<Key> typedAhead_;
+  std::vector<Key> arrived_;
+  std::function<void()> keyTrapHandler_;
+  bool keyTrapArmed_ = false;
+  bool functionKey1Pressed_ = false;
+  std::function<void()> beforeWait_;
+};
+
+}  // namespace addrlist

@@ -1,0 +1,42 @@
+#pragma once
+// Code page 437: the character set of every text this system stores, shows
+// and prints. Texts are byte strings; these functions translate between a
+// byte and the glyph it draws, as a Unicode code point or as UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace addrlist::cp437 {
+
+// The code point of the glyph that byte b draws, including the pictures of
+// the control bytes 1 to 31 and 127. Byte 0 draws as a blank.
+char32_t glyphOf(unsigned char b);
+
+// The byte whose glyph is code point c. The control code points U+0000 to
+// U+001F and U+007F also stand for their own byte, so that a text written
+// with JSON escapes means the same as one written with glyphs.
+std::optional<unsigned char> byteOf(char32_t c);
+
+// Appends the UTF-8 form of the glyph of byte b.
+void appendGlyphUtf8(std::string& out, unsigned char b);
+
+// Every byte of text as its glyph in UTF-8.
+std::string toUtf8(std::string_view text);
+
+// Decodes a UTF-8 text into code page 437 bytes; empty when the text is not
+// valid UTF-8 or holds a character outside code page 437.
+std::optional<std::string> fromUtf8(std::string_view utf8);
+
+// The length of the UTF-8 sequence that begins with lead; 0 when lead
+// cannot begin one.
+std::size_t utf8SequenceLength(unsigned char lead);
+
+// The code point of one complete UTF-8 sequence; empty when it is malformed.
+std::optional<char32_t> decodeUtf8(std::string_view sequence);
+
+// Appends code point c in UTF-8.
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace addrlist::cp437

@@ -1,0 +1,34 @@
+#pragma once
+// Plain read access to files by path, the layer under the record and text
+// file services. Failures are PlatformErrors with the code for the OS error.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace addrlist {
+
+class FileStore {
+ public:
+  using Handle = int;
+  virtual ~FileStore() = default;
+  // Opens for reading; with createMissing a missing file is created empty
+  // (a present one is not changed in any way).
+  virtual Handle open(const std::string& path, bool createMissing) = 0;
+  // Reads up to size bytes at offset; fewer only at the end of the file.
+  virtual std::size_t readAt(Handle file, std::uint64_t offset, char* buffer, std::size_t size) = 0;
+  virtual std::uint64_t size(Handle file) = 0;
+  virtual void close(Handle file) = 0;
+  // Deletes a file; a file that is already gone is no error.
+  virtual void remove(const std::string& path) = 0;
+};
+
+class PosixFileStore final : public FileStore {
+ public:
+  Handle open(const std::string& path, bool createMissing) override;
+  std::size_t readAt(Handle file, std::uint64_t offset, char* buffer, std::size_t size) override;
+  std::uint64_t size(Handle file) override;
+  void close(Handle file) override;
+  void remove(const std::string& path) override;
+};
+
+}  // namespace addrlist

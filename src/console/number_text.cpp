@@ -1,0 +1,61 @@
+#include "console/number_text.h"
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace addrlist {
+
+std::string numberForm(float value) {
+  char digits[32];
+  const float magnitude = std::fabs(value);
+  auto result = std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::general, 7);
+  std::string text(value < 0 ? "-" : " ");
+  text.append(digits, result.ptr);
+  text.push_back(' ');
+  return text;
+}
+
+float leadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t start = i;
+  auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  std::size_t mantissaDigits = 0;
+  while (isDigit(i)) ++i, ++mantissaDigits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (isDigit(i)) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return 0.0f;
+  std::size_t end = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t k = i + 1;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+    if (isDigit(k)) {
+      while (isDigit(k)) ++k;
+      end = k;
+    }
+  }
+  // strtod on exactly the accepted characters: it gives HUGE_VAL on
+  // overflow and 0 on underflow, and the program never changes the locale.
+  const std::string accepted(text.substr(start, end - start));
+  double value = std::strtod(accepted.c_str(), nullptr);
+  if (value > FLT_MAX) value = FLT_MAX;
+  const auto magnitude = static_cast<float>(value);
+  return negative ? -magnitude : magnitude;
+}
+
+std::string rightAligned(long long value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) >= width) return digits;
+  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
+}  // namespace addrlist

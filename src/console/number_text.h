@@ -1,0 +1,24 @@
+#pragma once
+// The two ways numbers become text and text becomes numbers in this system.
+#include <string>
+#include <string_view>
+
+namespace addrlist {
+
+// A number as the console and the printer write it: a blank (a minus sign
+// when negative), up to seven significant digits, a trailing blank:
+// " 120 ", "-3 ".
+std::string numberForm(float value);
+
+// The number at the start of a text: leading blanks skipped, then an
+// optional sign, digits, an optional decimal point with digits and an
+// optional exponent; reading stops at the first character that cannot
+// continue the number. A text without a leading number gives 0.
+float leadingNumber(std::string_view text);
+
+// A whole number right-aligned in a field of width characters, filled with
+// blanks on the left; a number with more digits than the field is shown
+// whole, widening the field.
+std::string rightAligned(long long value, int width);
+
+}  // namespace addrlist

@@ -1,0 +1,49 @@
+#pragma once
+// The real terminal: stdin and stdout of the process, in raw mode, drawn
+// with ANSI sequences. The terminal's modes are put back on every way out:
+// normal end, exec of the next program, and the signals SIGTERM, SIGHUP and
+// SIGINT.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <termios.h>
+
+#include "console/ansi_renderer.h"
+#include "console/key_decoder.h"
+#include "console/terminal.h"
+
+namespace addrlist {
+
+class PosixTerminal final : public Terminal {
+ public:
+  PosixTerminal() = default;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+  ~PosixTerminal() override { restore(); }
+
+  // Checks that stdin and stdout are a terminal of at least 80 x 25 and
+  // enters raw mode. Returns an empty text on success, else what is wrong.
+  std::string open();
+  // Puts the terminal's modes back; safe to call more than once.
+  void restore();
+
+  void poll(ScreenModel& screen, std::vector<Key>& keys) override;
+  void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) override;
+  void beep() override;
+  void present(ScreenModel& screen) override;
+
+ private:
+  void readAvailable(std::vector<Key>& keys);
+  bool waitReadable(std::chrono::milliseconds timeout);
+  void writeAll(const std::string& bytes);
+  [[noreturn]] void terminalGone();
+
+  bool raw_ = false;
+  AnsiRenderer renderer_;
+  KeyDecoder decoder_;
+  std::string output_;
+  std::uint64_t drawnChange_ = ~std::uint64_t{0};
+  std::chrono::steady_clock::time_point lastPoll_{};
+};
+
+}  // namespace addrlist

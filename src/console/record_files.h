@@ -1,0 +1,61 @@
+#pragma once
+// The record file and text file services: files of fixed-length records
+// numbered from 1, and text files read by lines. Every file is opened for
+// reading only; the system never writes its data files. Each operation is
+// one step for the error trap.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/error_trap.h"
+#include "console/file_store.h"
+
+namespace addrlist {
+
+class RecordFiles {
+ public:
+  using FileId = std::size_t;
+
+  RecordFiles(FileStore& store, TrapSlot& trap) : store_(store), trap_(trap) {}
+  RecordFiles(const RecordFiles&) = delete;
+  RecordFiles& operator=(const RecordFiles&) = delete;
+  ~RecordFiles();
+
+  // Opens a record file; a missing file is created empty.
+  FileId open(const std::string& name, std::size_t recordLength);
+  // Opens a file only to learn whether it has content: a missing file is
+  // created empty, a present one is left unchanged.
+  FileId openForCheck(const std::string& name);
+  // Reads record n (from 1) into record, which is recordLength bytes.
+  // Returns false when the file holds no whole record n (end of file); the
+  // record then holds the bytes of the part that the file has, if any, and
+  // bytes of code 0 after them.
+  bool read(FileId file, std::uint64_t n, std::span<char> record);
+  std::uint64_t length(FileId file);
+  void closeAll();
+  void remove(const std::string& name);
+
+  FileId openText(const std::string& name);
+  // The next line without its line end; nothing at the end of the file.
+  std::optional<std::string> readLine(FileId file);
+
+ private:
+  struct OpenFile {
+    FileStore::Handle handle;
+    std::size_t recordLength;
+    // Records are read ahead in blocks: one read serves many records.
+    std::vector<char> block;
+    std::uint64_t blockOffset = 0;
+    std::uint64_t textPosition = 0;
+  };
+  FileId add(FileStore::Handle handle, std::size_t recordLength);
+  OpenFile& get(FileId file);
+
+  FileStore& store_;
+  TrapSlot& trap_;
+  std::vector<std::optional<OpenFile>> files_;
+};
+
+}  // namespace addrlist

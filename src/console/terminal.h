@@ -1,0 +1,31 @@
+#pragma once
+// What the console needs from the terminal it runs in: draw the screen
+// model, hand over typed keys, wait for keys, beep.
+#include <chrono>
+#include <vector>
+
+#include "console/key.h"
+#include "console/screen_model.h"
+
+namespace addrlist {
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  // Called at every console operation: appends the keys that have arrived
+  // and may draw the screen. Must be cheap, since a listing calls it for
+  // every line; it never waits.
+  virtual void poll(ScreenModel& screen, std::vector<Key>& keys) = 0;
+
+  // Draws the screen now, then waits up to timeout for keys and appends
+  // those that arrive.
+  virtual void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) = 0;
+
+  virtual void beep() = 0;
+
+  // Draws the screen now; called before the program ends or hands over.
+  virtual void present(ScreenModel& screen) = 0;
+};
+
+}  // namespace addrlist

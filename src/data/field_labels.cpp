@@ -1,0 +1,37 @@
+#include "data/field_labels.h"
+
+#include <array>
+
+#include "console/record_files.h"
+
+namespace addrlist {
+
+FieldLabels defaultFieldLabels() {
+  return {"",
+          "Comments.......(17).",
+          "Miscell.#-1....(31).",
+          "Miscell.#-2....(30).",
+          "Category-1-Code.(1).",
+          "Category-2-Code.(1).",
+          "Category-3-Code.(1).",
+          "Account-No......(8)."};
+}
+
+FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name) {
+  files.closeAll();
+  FieldLabels labels = defaultFieldLabels();
+  // A context without a label file name has no labels of its own.
+  if (name.empty()) return labels;
+  const auto file = files.open(name, kLabelRecordLength);
+  const std::uint64_t length = files.length(file);
+  if (length == 0) return labels;
+  std::array<char, kLabelRecordLength> record{};
+  files.read(file, 1, record);
+  for (std::size_t i = 1; i <= 7; ++i) {
+    const std::size_t start = 23 * i - 22;  // 0-based: record position 23 * i - 21
+    if (start + kLabelLength <= length) labels[i].assign(record.data() + start, kLabelLength);
+  }
+  return labels;
+}
+
+}  // namespace addrlist

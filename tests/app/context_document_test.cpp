@@ -1,0 +1,118 @@
+#include "app/context_document.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace addrlist {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ContextDocument parsed(std::string_view text) {
+  auto result = ContextDocument::parse(text);
+  if (auto* message = std::get_if<std::string>(&result)) ADD_FAILURE() << *message;
+  return std::get<ContextDocument>(std::move(result));
+}
+
+std::string errorOf(std::string_view text) {
+  auto result = ContextDocument::parse(text);
+  if (auto* message = std::get_if<std::string>(&result)) return *message;
+  return "";
+}
+
+TEST(ContextDocument, ReadsEveryFieldAndMissingKeysReadAsZeroOrEmpty) {
+  const ContextDocument document = parsed(R"({
+    "indexKeyLength": 25, "contextPresent": 1, "entryCount": 2.5, "optionNumber": 11,
+    "answerKey": "Y", "lineWidth": 132, "headingText": "TITLE", "masterFileName": "m.dat",
+    "suppressedFields": [3, 4]
+  })");
+  const MenuContext& c = document.context();
+  EXPECT_EQ(c.indexKeyLength, 25);
+  EXPECT_EQ(c.contextPresent, 1);
+  EXPECT_EQ(c.entryCount, 2.5f);
+  EXPECT_EQ(c.optionNumber, 11);
+  EXPECT_EQ(c.answerKey, "Y");
+  EXPECT_EQ(c.lineWidth, 132);
+  EXPECT_EQ(c.headingText, "TITLE");
+  EXPECT_EQ(c.masterFileName, "m.dat");
+  EXPECT_EQ(c.startEntry, 0);
+  EXPECT_EQ(c.labelFileName, "");
+  ASSERT_GE(c.suppressedFields.size(), 9u);
+  EXPECT_EQ(c.suppressedField(1), 3);
+  EXPECT_EQ(c.suppressedField(2), 4);
+  EXPECT_EQ(c.suppressedField(9), 0);
+}
+
+TEST(ContextDocument, TextsAreCodePage437Glyphs) {
+  const ContextDocument document = parsed(R"({"headingText": "\u263A\u2190\u00E9\u0000\u001B", "answerKey": "\u00A0"})");
+  EXPECT_EQ(document.context().headingText, std::string("\x01\x1b\x82\x00\x1b", 5));
+  EXPECT_EQ(document.context().answerKey, "\xff");
+}
+
+TEST(ContextDocument, HandsBackUnknownKeysAndUntouchedFieldsAsTheyCame) {
+  const std::string text = R"({"menuState": {"colour": [1, 2.50, "x"]}, "entryCount": 1e2,
+    "indexKeyLength": 25.0, "headingText": "T", "suppressedFields": [1.0, 2], "optionNumber": 12})";
+  const ContextDocument document = parsed(text);
+  MenuContext now = document.context();
+  now.startEntry = 7;
+  now.fileMissing = 1;
+  const Json back = Json::parse(document.render(now));
+  const Json original = Json::parse(text);
+  for (const char* key : {"menuState", "entryCount", "indexKeyLength", "headingText", "suppressedFields", "optionNumber"}) {
+    EXPECT_EQ(back[key].dump(), original[key].dump()) << key;
+  }
+  EXPECT_EQ(back["startEntry"], 7);
+  EXPECT_EQ(back["fileMissing"], 1);
+  EXPECT_EQ(back.size(), original.size() + 2);
+}
+
+TEST(ContextDocument, WritesChangedNumbersAsTheSameSinglePrecisionValue) {
+  const ContextDocument document = parsed(R"({"startEntry": 1})");
+  MenuContext now = document.context();
+  now.startEntry = 0.1f;
+  now.masterEntryCount = 300;
+  now.answerKey = "y";
+  const Json back = Json::parse(document.render(now));
+  EXPECT_EQ(back["startEntry"].dump(), "0.1");
+  EXPECT_EQ(back["masterEntryCount"].dump(), "300");
+  EXPECT_EQ(back["answerKey"], "y");
+}
+
+TEST(ContextDocument, SuppressedFieldsKeepPositionsBeyondThoseWritten) {
+  const ContextDocument document = parsed(R"({"suppressedFields": [3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 7]})");
+  MenuContext now = document.context();
+  now.setSuppressedField(1, 5);
+  EXPECT_EQ(Json::parse(document.render(now))["suppressedFields"].dump(), "[5,3,3,3,3,3,3,3,3,3,7]");
+
+  const ContextDocument shortList = parsed(R"({"suppressedFields": [3]})");
+  MenuContext grown = shortList.context();
+  grown.setSuppressedField(2, 4);
+  EXPECT_EQ(Json::parse(shortList.render(grown))["suppressedFields"].dump(), "[3,4]");
+  grown.setSuppressedField(12, 8);
+  EXPECT_EQ(Json::parse(shortList.render(grown))["suppressedFields"].dump(), "[3,4,0,0,0,0,0,0,0,0,0,8]");
+}
+
+TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"", "not valid JSON"},
+      {"{\"contextPresent\": 1", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
+      {"\"text\"", "not a JSON object"},
+      {R"({"optionNumber": "11"})", "optionNumber must be a number"},
+      {R"({"lineWidth": null})", "lineWidth must be a number"},
+      {R"({"contextPresent": true})", "contextPresent must be a number"},
+      {R"({"entryCount": 1e300})", "entryCount is out of range"},
+      {R"({"headingText": 5})", "headingText must be a string"},
+      {R"({"headingText": "\u20AC"})", "headingText holds a character outside code page 437"},
+      {R"({"suppressedFields": 3})", "suppressedFields must be an array of numbers"},
+      {R"({"suppressedFields": [1, "2"]})", "suppressedFields[1] must be a number"},
+  };
+  for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.reason), std::string::npos) << c.text << ": " << errorOf(c.text);
+}
+
+}  // namespace
+}  // namespace addrlist

@@ -1,0 +1,150 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::TestPlatform;
+
+struct Left {};
+
+std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+TEST(Console, LineInputEchoesAndEditsWithBackspace) {
+  TestPlatform p;
+  p.console.locate(7, 40, true);
+  p.terminal.type("13x\x7f" "2\r");
+  const std::string line = p.console.inputLine("  ");
+  EXPECT_EQ(line, "132");
+  EXPECT_EQ(p.row(7), padded(std::string(41, ' ') + "132"));
+  EXPECT_EQ(p.console.row(), 8);
+  EXPECT_EQ(p.console.column(), 1);
+}
+
+TEST(Console, LineInputIgnoresKeysThatAreNotCharacters) {
+  TestPlatform p;
+  p.terminal.type("\x1b[A8\x1b[B0\r");
+  EXPECT_EQ(p.console.inputLine(""), "80");
+}
+
+TEST(Console, BackspaceOnAnEmptyLineChangesNothing) {
+  TestPlatform p;
+  p.console.write("X");
+  p.terminal.type("\x7f\x7fS\r");
+  EXPECT_EQ(p.console.inputLine(""), "S");
+  EXPECT_EQ(p.row(1), padded("XS"));
+}
+
+TEST(Console, KeysTypedAheadArePolledInOrderOneAtATime) {
+  TestPlatform p;
+  p.terminal.type("ab");
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('a'));
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('b'));
+  EXPECT_EQ(p.console.pollKey(), std::nullopt);
+}
+
+TEST(Console, WaitKeyWaitsUntilAKeyComes) {
+  TestPlatform p;
+  const auto before = p.clock.now();
+  p.terminal.typeLater(Key::ofByte('q'), std::chrono::seconds(3));
+  EXPECT_EQ(p.console.waitKey(), Key::ofByte('q'));
+  EXPECT_GE(p.clock.now() - before, std::chrono::seconds(3));
+}
+
+TEST(Console, PauseLastsItsDelayStepsAndKeepsTypedKeys) {
+  TestPlatform p;  // 500 microseconds a step
+  p.terminal.typeLater(Key::ofByte('k'), std::chrono::seconds(1));
+  const auto before = p.clock.now();
+  p.console.pause(10000);
+  EXPECT_EQ(p.clock.now() - before, std::chrono::seconds(5));
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('k'));
+}
+
+TEST(Console, PauseOfZeroLengthStepsDoesNotWait) {
+  TestPlatform p(std::chrono::microseconds{0});
+  const auto before = p.clock.now();
+  p.console.pause(10000);
+  EXPECT_EQ(p.clock.now(), before);
+}
+
+TEST(Console, TodayIsMonthDayYear) {
+  TestPlatform p;
+  p.clock.setToday({2027, 3, 9});
+  EXPECT_EQ(p.console.todayText(), "03-09-2027");
+}
+
+TEST(Console, BeepReachesTheTerminal) {
+  TestPlatform p;
+  p.console.beep();
+  p.console.beep();
+  EXPECT_EQ(p.terminal.beeps(), 2);
+}
+
+// The key trap: function key 1 is noticed at the next operation or during a
+// wait, and the handler leaves the activity.
+class KeyTrapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p.console.armKeyTrap([this] {
+      ++handled;
+      throw Left{};
+    });
+  }
+  TestPlatform p;
+  int handled = 0;
+};
+
+TEST_F(KeyTrapTest, PressedBeforeAnOperationLeavesAtThatOperation) {
+  p.terminal.type(Key::functionKey1());
+  EXPECT_THROW(p.console.write("never"), Left);
+  EXPECT_EQ(p.row(1), padded(""));
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(KeyTrapTest, PressedDuringAWaitLeavesAtOnce) {
+  const auto before = p.clock.now();
+  p.terminal.typeLater(Key::functionKey1(), std::chrono::milliseconds(200));
+  EXPECT_THROW(p.console.pause(10000), Left);
+  EXPECT_LT(p.clock.now() - before, std::chrono::milliseconds(300));
+  p.console.armKeyTrap([] { throw Left{}; });
+  p.terminal.typeLater(Key::functionKey1(), std::chrono::milliseconds(200));
+  EXPECT_THROW(p.console.waitKey(), Left);
+}
+
+TEST_F(KeyTrapTest, IsNoticedAheadOfKeysTypedBeforeIt) {
+  p.terminal.type("xy");
+  p.terminal.type(Key::functionKey1());
+  EXPECT_THROW(p.console.pollKey(), Left);
+}
+
+TEST_F(KeyTrapTest, IsSwitchedOffByTheFirstPressAndLaterPressesAreIgnored) {
+  p.terminal.type(Key::functionKey1());
+  EXPECT_THROW(p.console.clear(), Left);
+  p.terminal.type(Key::functionKey1());
+  p.terminal.type("z");
+  EXPECT_NO_THROW(p.console.clear());
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('z'));
+  EXPECT_EQ(handled, 1);
+}
+
+TEST_F(KeyTrapTest, PrinterOperationsNoticeItToo) {
+  p.terminal.typeAfterPolls(Key::functionKey1(), 1);
+  p.printer.write("first");
+  EXPECT_THROW(p.printer.write("second"), Left);
+  p.printer.flush();
+  EXPECT_EQ(p.printerPort.bytes(), "first");
+}
+
+TEST(ConsoleWithoutTrap, FunctionKey1IsIgnoredWhenNotArmed) {
+  TestPlatform p;
+  p.terminal.type(Key::functionKey1());
+  p.terminal.type("a");
+  EXPECT_NO_THROW(p.console.write("ok"));
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('a'));
+}
+
+}  // namespace
+}  // namespace addrlist

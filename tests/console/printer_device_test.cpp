@@ -1,0 +1,173 @@
+#include "console/printer_device.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/memory_printer_port.h"
+#include "support/test_run.h"
+#include "support/virtual_clock.h"
+
+namespace addrlist {
+namespace {
+
+using testing::MemoryPrinterPort;
+using testing::TemporaryFolder;
+using testing::VirtualClock;
+
+struct PrinterFixture {
+  explicit PrinterFixture(PrinterEncoding encoding = PrinterEncoding::Utf8) : printer(port, encoding, clock, trap) {}
+  std::string sent() {
+    printer.flush();
+    return port.bytes();
+  }
+  VirtualClock clock;
+  TrapSlot trap;
+  MemoryPrinterPort port;
+  PrinterDevice printer;
+};
+
+// Retries every failed step, as the error trap does after its warning.
+class RetryingTrap final : public ErrorTrap {
+ public:
+  void handle(const PlatformError& error) override { codes.push_back(error.code()); }
+  std::vector<int> codes;
+};
+
+TEST(PrinterDevice, PlacesTextsByTheScreenRulesAtItsLineWidth) {
+  const struct {
+    int width;
+    std::string expected;
+  } cases[] = {
+      {80, std::string(70, 'a') + "\n" + std::string(20, 'b') + "\n" + "c\n"},
+      {132, std::string(70, 'a') + std::string(20, 'b') + "\nc\n"},
+  };
+  for (const auto& c : cases) {
+    PrinterFixture f;
+    f.printer.setLineWidth(c.width);
+    f.printer.write(std::string(70, 'a'));
+    f.printer.write(std::string(20, 'b'));  // does not fit in 10 columns left on 80
+    f.printer.lineEnd();
+    f.printer.writeLine("c");
+    EXPECT_EQ(f.sent(), c.expected) << c.width;
+  }
+}
+
+TEST(PrinterDevice, ALineThatReachesTheWidthEndsThere) {
+  PrinterFixture f;
+  f.printer.setLineWidth(132);
+  f.printer.write(std::string(80, 'x'));
+  f.printer.writeBlanks(1);
+  f.printer.lineEnd();
+  f.printer.moveToColumn(130);
+  f.printer.write("123");
+  EXPECT_EQ(f.sent(), std::string(80, 'x') + " \n" + std::string(129, ' ') + "123\n");
+}
+
+TEST(PrinterDevice, Utf8WritesGlyphsAndLinefeeds) {
+  PrinterFixture f;
+  f.printer.writeLine(std::string("A\x1b\x01\xcd", 4));
+  f.printer.writeNumber(42);
+  f.printer.formFeed();
+  EXPECT_EQ(f.sent(), "A\u2190\u263A\u2550\n 42 \f");
+}
+
+TEST(PrinterDevice, Cp437WritesTheBytesAsTheyAreWithCrLf) {
+  PrinterFixture f(PrinterEncoding::Cp437);
+  f.printer.writeLine(std::string("A\x1b\xcd", 3));
+  f.printer.formFeed();
+  EXPECT_EQ(f.sent(), std::string("A\x1b\xcd\r\n\f", 6));
+}
+
+TEST(PrinterDevice, FormFeedIsTheOneByteTwelve) {
+  PrinterFixture f;
+  f.printer.formFeed();
+  EXPECT_EQ(f.sent(), "\f");
+  EXPECT_EQ(f.printer.column(), 1);
+}
+
+TEST(PrinterDevice, BuffersUntilFlushedOrFiftyMillisecondsHavePassed) {
+  PrinterFixture f;
+  f.printer.write("held");
+  EXPECT_EQ(f.port.bytes(), "");
+  f.clock.advance(std::chrono::milliseconds(60));
+  for (int i = 0; i < 40 && f.port.bytes().empty(); ++i) f.printer.write(".");
+  EXPECT_TRUE(f.port.bytes().starts_with("held."));
+}
+
+TEST(PrinterDevice, AFailedFlushKeepsItsBytesAndTheRetrySendsExactlyThose) {
+  PrinterFixture f;
+  RetryingTrap trap;
+  f.trap.install(trap);
+  f.printer.setFlushEveryOperation(true);
+  f.port.failAt(3, errorCode::outOfPaper, false);  // open, "one", then "two" fails
+  f.printer.write("one");
+  f.printer.write("two");
+  f.printer.write("three");
+  EXPECT_EQ(f.port.bytes(), "onetwothree");
+  EXPECT_EQ(trap.codes, std::vector<int>{errorCode::outOfPaper});
+}
+
+TEST(PrinterDevice, WithoutATrapAFaultReachesTheCaller) {
+  PrinterFixture f;
+  f.port.failAt(1, errorCode::deviceFault, true);
+  try {
+    f.printer.write("x");
+    FAIL() << "no fault";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), errorCode::deviceFault);
+  }
+}
+
+TEST(PrinterDevice, AbandonDropsWhatIsBuffered) {
+  PrinterFixture f;
+  f.printer.write("lost");
+  f.printer.abandon();
+  EXPECT_EQ(f.port.bytes(), "");
+  EXPECT_FALSE(f.port.isOpen());
+}
+
+// The real ports: faults come from real OS errors.
+int codeOfFirstFault(PrinterPort& port) {
+  try {
+    port.open();
+    // Enough to fill a pipe whose reader has gone.
+    for (int i = 0; i < 256; ++i) port.write(std::string(4096, 'x'));
+  } catch (const PlatformError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+TEST(PrinterPorts, OutOfSpaceIsOutOfPaperAndOtherFailuresAreDeviceFaults) {
+  FilePrinterPort full("/dev/full");
+  EXPECT_EQ(codeOfFirstFault(full), errorCode::outOfPaper);
+  TemporaryFolder folder;
+  FilePrinterPort missingFolder(folder.path("no/such/folder/printer.txt"));
+  EXPECT_EQ(codeOfFirstFault(missingFolder), errorCode::deviceFault);
+  CommandPrinterPort gone("exit 0");
+  EXPECT_EQ(codeOfFirstFault(gone), errorCode::deviceFault);  // the pipe breaks
+}
+
+TEST(PrinterPorts, AFileIsAppendedToAndACommandReadsTheOutput) {
+  TemporaryFolder folder;
+  folder.write("printer.txt", "before\n");
+  {
+    auto port = makePrinterPort(folder.path("printer.txt"));
+    port->open();
+    port->write("after\n");
+    port->close();
+  }
+  EXPECT_EQ(folder.read("printer.txt"), "before\nafter\n");
+  {
+    auto port = makePrinterPort("|cat > '" + folder.path("spool.txt") + "'");
+    port->open();
+    port->write("to the spooler\f");
+    port->close();  // waits for the command
+  }
+  EXPECT_EQ(folder.read("spool.txt"), "to the spooler\f");
+}
+
+}  // namespace
+}  // namespace addrlist

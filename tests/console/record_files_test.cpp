@@ -1,0 +1,133 @@
+#include "console/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::TemporaryFolder;
+
+struct FilesFixture {
+  TrapSlot trap;
+  PosixFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+};
+
+TEST(RecordFiles, OpeningAMissingFileCreatesItEmpty) {
+  FilesFixture f;
+  const auto file = f.files.open(f.folder.path("new.dat"), 255);
+  EXPECT_TRUE(f.folder.exists("new.dat"));
+  EXPECT_EQ(f.files.length(file), 0u);
+}
+
+TEST(RecordFiles, TheExistenceCheckLeavesAFileWithContentUntouched) {
+  FilesFixture f;
+  f.folder.write("full.dat", "content");
+  const std::string path = f.folder.path("full.dat");
+  struct stat before {};
+  ::stat(path.c_str(), &before);
+  const auto file = f.files.openForCheck(path);
+  EXPECT_EQ(f.files.length(file), 7u);
+  f.files.closeAll();
+  struct stat after {};
+  ::stat(path.c_str(), &after);
+  EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+  EXPECT_EQ(f.folder.read("full.dat"), "content");
+}
+
+TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
+  FilesFixture f;
+  f.folder.write("r.dat", "AAAABBBBCC");  // two whole records of 4 and a part
+  const auto file = f.files.open(f.folder.path("r.dat"), 4);
+  std::array<char, 4> record{};
+  const struct {
+    std::uint64_t n;
+    bool whole;
+    std::string bytes;
+  } cases[] = {
+      {2, true, "BBBB"},
+      {1, true, "AAAA"},
+      {3, false, std::string("CC\0\0", 4)},
+      {4, false, std::string(4, '\0')},
+      {1000000, false, std::string(4, '\0')},
+      {0, false, std::string(4, '\0')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.files.read(file, c.n, record), c.whole) << c.n;
+    EXPECT_EQ(std::string(record.data(), 4), c.bytes) << c.n;
+  }
+}
+
+TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
+  FilesFixture f;
+  std::string content;
+  for (int i = 0; i < 5000; ++i) content += std::string(254, static_cast<char>('a' + i % 26)) + "|";
+  f.folder.write("big.dat", content);
+  const auto file = f.files.open(f.folder.path("big.dat"), 255);
+  std::array<char, 255> record{};
+  for (std::uint64_t n = 1; n <= 5000; ++n) {
+    ASSERT_TRUE(f.files.read(file, n, record));
+    ASSERT_EQ(record[0], static_cast<char>('a' + (n - 1) % 26)) << n;
+    ASSERT_EQ(record[254], '|');
+  }
+  EXPECT_FALSE(f.files.read(file, 5001, record));
+}
+
+TEST(RecordFiles, CloseAllAndDelete) {
+  FilesFixture f;
+  const auto file = f.files.open(f.folder.path("gone.dat"), 10);
+  f.files.closeAll();
+  std::array<char, 10> record{};
+  EXPECT_THROW(f.files.read(file, 1, record), PlatformError);
+  f.files.remove(f.folder.path("gone.dat"));
+  EXPECT_FALSE(f.folder.exists("gone.dat"));
+  EXPECT_NO_THROW(f.files.remove(f.folder.path("gone.dat")));
+}
+
+TEST(RecordFiles, AFolderIsNoFile) {
+  FilesFixture f;
+  std::filesystem::create_directory(f.folder.path("folder"));
+  try {
+    f.files.open(f.folder.path("folder"), 255);
+    FAIL() << "opened a folder";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), errorCode::pathFileAccess);
+  }
+}
+
+TEST(TextFiles, ReadLineByLine) {
+  const struct {
+    const char* content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" 25      120\r\nsecond\n", {" 25      120", "second"}},
+      {"no line end", {"no line end"}},
+      {"", {}},
+      {"\n\n", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    FilesFixture f;
+    f.folder.write("t.txt", c.content);
+    const auto file = f.files.openText(f.folder.path("t.txt"));
+    std::vector<std::string> lines;
+    while (auto line = f.files.readLine(file)) lines.push_back(*line);
+    EXPECT_EQ(lines, c.lines) << c.content;
+  }
+}
+
+TEST(TextFiles, AMissingTextFileIsNotCreated) {
+  FilesFixture f;
+  EXPECT_THROW(f.files.openText(f.folder.path("none.txt")), PlatformError);
+  EXPECT_FALSE(f.folder.exists("none.txt"));
+}
+
+}  // namespace
+}  // namespace addrlist

@@ -1,0 +1,38 @@
+#pragma once
+// A printer for tests: it keeps every byte it is sent and can be made to
+// fail at its Nth operation (an open or a write), once or from then on.
+#include <optional>
+#include <string>
+
+#include "console/platform_error.h"
+#include "console/printer_port.h"
+
+namespace addrlist::testing {
+
+class MemoryPrinterPort final : public PrinterPort {
+ public:
+  void open() override;
+  bool isOpen() const override { return open_; }
+  std::size_t write(std::string_view bytes) override;
+  void close() override { open_ = false; }
+
+  // Fails operation number step (from 1) with code; with lasting, every
+  // operation from then on fails too.
+  void failAt(int step, int code, bool lasting);
+  const std::string& bytes() const { return bytes_; }
+  int operations() const { return operations_; }
+  int opens() const { return opens_; }
+
+ private:
+  void countOperation();
+
+  std::string bytes_;
+  bool open_ = false;
+  int operations_ = 0;
+  int opens_ = 0;
+  std::optional<int> failStep_;
+  int failCode_ = errorCode::deviceFault;
+  bool lasting_ = false;
+};
+
+}  // namespace addrlist::testing

@@ -1,0 +1,62 @@
+#include "support/test_run.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <stdlib.h>
+
+#include "app/program.h"
+
+namespace addrlist::testing {
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "addrlist-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  root_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void TemporaryFolder::write(const std::string& name, std::string_view bytes) const {
+  std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<std::string> TemporaryFolder::read(const std::string& name) const {
+  std::ifstream in(root_ / name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void RecordingTransfer::transfer(const std::string& programName, const std::string& argument_) {
+  if (programMissing) throw PlatformError(errorCode::fileNotFound, "cannot start " + programName + ": not found");
+  program = programName;
+  argument = argument_;
+  std::ifstream in(argument_, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  contextHandedOver = content.str();
+}
+
+TestPlatform::TestPlatform(std::chrono::microseconds delayStep)
+    : console(terminal, clock, delayStep), printer(printerPort, PrinterEncoding::Utf8, clock, trap) {
+  printer.setOperationHook([this] { console.serviceInput(); });
+  console.setBeforeWait([this] { printer.flush(); });
+}
+
+int ProgramRun::start(const std::string& contextJson) {
+  platform.folder.write("context.json", contextJson);
+  auto loaded = ContextDocument::load(platform.folder.path("context.json"));
+  if (auto* message = std::get_if<std::string>(&loaded)) throw std::runtime_error("bad test context: " + *message);
+  document = std::make_unique<ContextDocument>(std::move(std::get<ContextDocument>(loaded)));
+  run = std::make_unique<Run>(platform.console, platform.printer, platform.files, platform.trap);
+  run->context = document->context();
+  return runProgram(*run, MenuHandOver{*document, platform.folder.path("context.json"), platform.transfer});
+}
+
+}  // namespace addrlist::testing

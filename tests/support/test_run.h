@@ -1,0 +1,80 @@
+#pragma once
+// A whole run over the in-memory platform: the screen, the keyboard, the
+// virtual clock, the printer that records its bytes, files in a temporary
+// folder, and a transfer to MENU that only records what it was handed.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/context_document.h"
+#include "app/menu_context.h"
+#include "app/run.h"
+#include "console/console.h"
+#include "console/file_store.h"
+#include "console/printer_device.h"
+#include "console/program_transfer.h"
+#include "console/record_files.h"
+#include "support/memory_printer_port.h"
+#include "support/memory_terminal.h"
+#include "support/virtual_clock.h"
+
+namespace addrlist::testing {
+
+// A folder that exists for the life of the object.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  std::string path(const std::string& name) const { return (root_ / name).string(); }
+  void write(const std::string& name, std::string_view bytes) const;
+  std::optional<std::string> read(const std::string& name) const;
+  bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+class RecordingTransfer final : public ProgramTransfer {
+ public:
+  void transfer(const std::string& program, const std::string& argument) override;
+  std::optional<std::string> program;
+  std::string argument;
+  // When set, the transfer fails as a missing program does.
+  bool programMissing = false;
+  std::string contextHandedOver;
+};
+
+struct TestPlatform {
+  explicit TestPlatform(std::chrono::microseconds delayStep = std::chrono::microseconds{500});
+
+  VirtualClock clock;
+  MemoryTerminal terminal{clock};
+  TrapSlot trap;
+  Console console;
+  MemoryPrinterPort printerPort;
+  PrinterDevice printer;
+  PosixFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+  RecordingTransfer transfer;
+
+  // The text of screen row r (1 to 25), 80 bytes.
+  std::string row(int r) const { return console.rowText(r); }
+};
+
+// Runs the whole program for a context over a test platform: the context
+// file is written to the folder, read as the program reads it, and the run
+// hands back through the recording transfer.
+struct ProgramRun {
+  explicit ProgramRun(TestPlatform& onPlatform) : platform(onPlatform) {}
+  int start(const std::string& contextJson);
+
+  TestPlatform& platform;
+  std::unique_ptr<ContextDocument> document;
+  std::unique_ptr<Run> run;
+};
+
+}  // namespace addrlist::testing
