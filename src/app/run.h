@@ -28,6 +28,11 @@ struct Run {
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
+  // The output channel of the listing: the screen or the printer, opened by
+  // the output-device dialog.
+  LineDevice* output = nullptr;
+  LineDevice& channel() { return output != nullptr ? *output : console; }
+  bool toPrinter() const { return context.lineWidth != 0; }
 };
 
 }  // namespace addrlist

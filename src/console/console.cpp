@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/number_text.h"
+
 namespace addrlist {
 namespace {
 
 constexpr std::size_t kLongestTypedLine = 255;
-// How long a wait sleeps between two looks at the key trap when nothing is
-// typed; short enough that function key 1 acts at once.
-constexpr std::chrono::milliseconds kWaitSlice{50};
+// The longest single wait on the terminal. A key (function key 1 included)
+// ends a wait at once, so this only bounds how long the program sleeps
+// without looking at its clock.
+constexpr std::chrono::milliseconds kWaitSlice{1000};
 
 }  // namespace
 
@@ -90,13 +93,12 @@ std::optional<Key> Console::waitKeyFor(std::chrono::milliseconds timeout) {
   return key;
 }
 
-std::string Console::inputLine(std::string_view prompt) {
-  write(prompt);
+std::string Console::readTypedLine() {
   std::string line;
   for (;;) {
     const Key key = waitKey();
     if (key.kind != Key::Kind::Byte) continue;
-    if (key.byte == kEnter) break;
+    if (key.byte == kEnter) return line;
     if (key.byte == kBackspace) {
       if (line.empty()) continue;
       line.pop_back();
@@ -117,8 +119,34 @@ std::string Console::inputLine(std::string_view prompt) {
     line.push_back(static_cast<char>(key.byte));
     write(std::string_view(&line.back(), 1));
   }
+}
+
+std::string Console::inputLine(std::string_view prompt) {
+  write(prompt);
+  std::string line = readTypedLine();
   lineEnd();
   return line;
+}
+
+void Console::wipeTypedLine(int startRow, int startColumn, std::size_t length) {
+  locate(startRow, startColumn, cursorVisible());
+  writeBlanks(static_cast<int>(length));
+  locate(startRow, startColumn, cursorVisible());
+}
+
+float Console::inputNumber(std::string_view prompt) {
+  write(prompt);
+  const int startRow = row();
+  const int startColumn = column();
+  for (;;) {
+    const std::string line = readTypedLine();
+    if (const auto number = numberOfLine(line)) {
+      lineEnd();
+      return *number;
+    }
+    beep();
+    wipeTypedLine(startRow, startColumn, line.size());
+  }
 }
 
 void Console::pause(long steps) {

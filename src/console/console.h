@@ -42,6 +42,10 @@ class Console : public ScreenModel {
   // Writes the prompt, reads one line typed with echo and Backspace, ended
   // by Enter; the cursor is then at the start of the next row.
   std::string inputLine(std::string_view prompt);
+  // Line input of a number: an empty line is 0; a line that is not a
+  // number is refused with a beep, its characters are wiped and the line
+  // is read again.
+  float inputNumber(std::string_view prompt);
   // A pause of steps delay steps; nothing is shown or read, typed keys stay
   // queued.
   void pause(long steps);
@@ -56,6 +60,10 @@ class Console : public ScreenModel {
 
  private:
   void takeKeys(std::vector<Key>& arrived);
+  // Reads typed characters with echo until Enter; the cursor stays at the
+  // end of the echo.
+  std::string readTypedLine();
+  void wipeTypedLine(int row, int column, std::size_t length);
   void waitForInput(std::chrono::milliseconds timeout);
   void prepareToWait();
 

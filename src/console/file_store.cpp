@@ -89,4 +89,15 @@ void PosixFileStore::remove(const std::string& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(fileOpenErrorCode(errno), "cannot delete", path, errno);
 }
 
+std::optional<std::uint64_t> PosixFileStore::sizeIfPresent(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    fail(fileOpenErrorCode(errno), "cannot look at", path, errno);
+  }
+  if (S_ISDIR(info.st_mode)) fail(errorCode::pathFileAccess, "cannot use", path, EISDIR);
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 }  // namespace addrlist

@@ -3,6 +3,7 @@
 // file services. Failures are PlatformErrors with the code for the OS error.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace addrlist {
@@ -20,6 +21,9 @@ class FileStore {
   virtual void close(Handle file) = 0;
   // Deletes a file; a file that is already gone is no error.
   virtual void remove(const std::string& path) = 0;
+  // The length of the file at path, or nothing when there is no such file.
+  // Nothing is opened or created.
+  virtual std::optional<std::uint64_t> sizeIfPresent(const std::string& path) = 0;
 };
 
 class PosixFileStore final : public FileStore {
@@ -29,6 +33,7 @@ class PosixFileStore final : public FileStore {
   std::uint64_t size(Handle file) override;
   void close(Handle file) override;
   void remove(const std::string& path) override;
+  std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override;
 };
 
 }  // namespace addrlist

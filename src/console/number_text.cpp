@@ -17,7 +17,15 @@ std::string numberForm(float value) {
   return text;
 }
 
-float leadingNumber(std::string_view text) {
+namespace {
+
+struct ScannedNumber {
+  float value = 0.0f;
+  std::size_t end = 0;  // where reading stopped; 0 when there is no number
+};
+
+// Reads the number at the start of text by the rules of leadingNumber.
+ScannedNumber scanNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -33,7 +41,7 @@ float leadingNumber(std::string_view text) {
     ++i;
     while (isDigit(i)) ++i, ++mantissaDigits;
   }
-  if (mantissaDigits == 0) return 0.0f;
+  if (mantissaDigits == 0) return {};
   std::size_t end = i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t k = i + 1;
@@ -49,7 +57,20 @@ float leadingNumber(std::string_view text) {
   double value = std::strtod(accepted.c_str(), nullptr);
   if (value > FLT_MAX) value = FLT_MAX;
   const auto magnitude = static_cast<float>(value);
-  return negative ? -magnitude : magnitude;
+  return {negative ? -magnitude : magnitude, end};
+}
+
+bool onlyBlanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+float leadingNumber(std::string_view text) { return scanNumber(text).value; }
+
+std::optional<float> numberOfLine(std::string_view line) {
+  if (onlyBlanks(line)) return 0.0f;
+  const ScannedNumber number = scanNumber(line);
+  if (number.end == 0 || !onlyBlanks(line.substr(number.end))) return std::nullopt;
+  return number.value;
 }
 
 std::string rightAligned(long long value, int width) {

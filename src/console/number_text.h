@@ -1,5 +1,6 @@
 #pragma once
 // The two ways numbers become text and text becomes numbers in this system.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string numberForm(float value);
 // optional exponent; reading stops at the first character that cannot
 // continue the number. A text without a leading number gives 0.
 float leadingNumber(std::string_view text);
+
+// A typed line read as a number: an empty (or all-blank) line is 0, a line
+// that holds one number with blanks around it is that number; any other
+// line is no number.
+std::optional<float> numberOfLine(std::string_view line);
 
 // A whole number right-aligned in a field of width characters, filled with
 // blanks on the left; a number with more digits than the field is shown

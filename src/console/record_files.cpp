@@ -34,6 +34,10 @@ RecordFiles::FileId RecordFiles::open(const std::string& name, std::size_t recor
 
 RecordFiles::FileId RecordFiles::openForCheck(const std::string& name) { return open(name, 1); }
 
+std::optional<std::uint64_t> RecordFiles::lengthIfPresent(const std::string& name) {
+  return trap_.performStep([&] { return store_.sizeIfPresent(name); });
+}
+
 bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   OpenFile& file = get(id);
   std::fill(record.begin(), record.end(), '\0');

@@ -28,6 +28,9 @@ class RecordFiles {
   // Opens a file only to learn whether it has content: a missing file is
   // created empty, a present one is left unchanged.
   FileId openForCheck(const std::string& name);
+  // The length of a file, or nothing when it does not exist; the file is
+  // neither opened nor created, and a file with content is not touched.
+  std::optional<std::uint64_t> lengthIfPresent(const std::string& name);
   // Reads record n (from 1) into record, which is recordLength bytes.
   // Returns false when the file holds no whole record n (end of file); the
   // record then holds the bytes of the part that the file has, if any, and

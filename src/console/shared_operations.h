@@ -1,6 +1,10 @@
 #pragma once
-// Small operations that several parts of the program share.
+// Small screen and printer operations that several dialogs and listings
+// share.
+#include <string>
+
 #include "console/console.h"
+#include "console/key.h"
 #include "console/printer_device.h"
 
 namespace addrlist {
@@ -11,5 +15,16 @@ inline void pauseSteps(Console& console, long steps) { console.pause(steps); }
 // The printer page eject: exactly the form-feed byte, then a pause of 4200
 // delay steps while the paper moves.
 void ejectPrinterPage(PrinterDevice& printer, Console& console);
+
+// The picture of the Enter key (bytes 17, 196, 196, 217) at the cursor: it
+// tells the user to end the input with Enter.
+void drawEnterSymbol(Console& console);
+
+// The error message for an answer that is neither Y nor N.
+void showYesNoError(Console& console);
+
+// A key as the one-character text of keyIn. A key that sends a sequence
+// has no character; it becomes byte 0, which answers no question.
+std::string keyText(const Key& key);
 
 }  // namespace addrlist

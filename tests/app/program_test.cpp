@@ -37,6 +37,7 @@ TEST_F(ProgramTest, WithoutAContextTheScreenIsClearedAndNothingElseHappens) {
 TEST_F(ProgramTest, EveryOptionEndsWithTheBannerOnRow13AndStartsMenu) {
   for (const char* option : {"11", "12", "0", "13", "11.5"}) {
     TestPlatform platform;
+    platform.terminal.type("x");  // the key that the missing-file report waits for
     ProgramRun run(platform);
     run.start(std::string(R"({"contextPresent": 1, "optionNumber": )") + option + R"(, "kept": {"a": [1]}})");
     EXPECT_EQ(platform.row(13), returnBanner()) << option;
@@ -50,6 +51,7 @@ TEST_F(ProgramTest, EveryOptionEndsWithTheBannerOnRow13AndStartsMenu) {
 TEST_F(ProgramTest, TheBannerIs80CharactersOfStopsAndText) {
   EXPECT_EQ(returnBanner(), std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.'));
   EXPECT_EQ(returnBanner().size(), 80u);
+  p.terminal.type("x");
   start(R"({"contextPresent": 1, "optionNumber": 12})");
   expectBannerOnly();
   EXPECT_EQ(p.console.row(), 15) << "the banner fills row 13, then a line end";
@@ -75,6 +77,7 @@ TEST_F(ProgramTest, FunctionKey1WithScreenOutputLeavesWithoutTouchingThePrinter)
 
 TEST_F(ProgramTest, WithoutMenuTheErrorGoesToTheErrorReport) {
   p.transfer.programMissing = true;
+  p.terminal.type("x");
   try {
     start(R"({"contextPresent": 1, "optionNumber": 12})");
     FAIL() << "the missing menu program went unreported";
@@ -84,6 +87,7 @@ TEST_F(ProgramTest, WithoutMenuTheErrorGoesToTheErrorReport) {
 }
 
 TEST_F(ProgramTest, TheContextIsWrittenBackBeforeMenuStarts) {
+  p.terminal.type("x");
   start(R"({"contextPresent": 1, "optionNumber": 12, "startEntry": 3, "z": null})");
   EXPECT_EQ(p.folder.read("context.json"), p.transfer.contextHandedOver);
   const auto back = nlohmann::json::parse(p.transfer.contextHandedOver);

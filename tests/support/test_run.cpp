@@ -49,6 +49,27 @@ TestPlatform::TestPlatform(std::chrono::microseconds delayStep)
   console.setBeforeWait([this] { printer.flush(); });
 }
 
+std::vector<std::string> screenRows(const ScreenModel& screen) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= ScreenModel::kRows; ++r) {
+    std::string row = screen.rowText(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> rowsOf(std::vector<std::string> rows) {
+  rows.resize(ScreenModel::kRows);
+  return rows;
+}
+
+std::vector<std::string> rowsAt(const std::vector<std::pair<int, std::string>>& rows) {
+  std::vector<std::string> all(ScreenModel::kRows);
+  for (const auto& [row, text] : rows) all[static_cast<std::size_t>(row - 1)] = text;
+  return all;
+}
+
 int ProgramRun::start(const std::string& contextJson) {
   platform.folder.write("context.json", contextJson);
   auto loaded = ContextDocument::load(platform.folder.path("context.json"));

@@ -6,9 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/context_document.h"
 #include "app/menu_context.h"
+#include "app/return_to_menu.h"
 #include "app/run.h"
 #include "console/console.h"
 #include "console/file_store.h"
@@ -63,6 +66,31 @@ struct TestPlatform {
 
   // The text of screen row r (1 to 25), 80 bytes.
   std::string row(int r) const { return console.rowText(r); }
+};
+
+// The 25 rows of a screen, each without its trailing blanks, for checking a
+// screen row by row.
+std::vector<std::string> screenRows(const ScreenModel& screen);
+// 25 rows: those given, in order from row 1, then empty ones.
+std::vector<std::string> rowsOf(std::vector<std::string> rows);
+// 25 rows, all empty but the given ones.
+std::vector<std::string> rowsAt(const std::vector<std::pair<int, std::string>>& rows);
+
+// A platform with a run over it, for the dialogs and listings.
+struct RunFixture {
+  TestPlatform p;
+  Run run{p.console, p.printer, p.files, p.trap};
+  // Runs an activity that is to end by returning to the menu; gives its
+  // page-eject flag, or nothing when it came back normally.
+  template <class Activity>
+  std::optional<bool> leaveOf(Activity&& activity) {
+    try {
+      activity();
+    } catch (const ReturnToMenu& leave) {
+      return leave.ejectPage;
+    }
+    return std::nullopt;
+  }
 };
 
 // Runs the whole program for a context over a test platform: the context

@@ -1,0 +1,97 @@
+#include "console/run_control.h"
+
+#include <chrono>
+
+#include "app/return_to_menu.h"
+#include "app/run.h"
+#include "console/shared_operations.h"
+
+namespace addrlist {
+namespace {
+
+// The stopped listing waits on the keyboard in slices of this length, so
+// that it takes no processor time while nobody types.
+constexpr std::chrono::milliseconds kStoppedWait{250};
+
+bool isKey(const std::string& keyIn, char upper) {
+  return keyIn.size() == 1 && (keyIn[0] == upper || keyIn[0] == upper - 'A' + 'a');
+}
+
+void emptyLines(Console& console, int count) {
+  for (int i = 0; i < count; ++i) console.lineEnd();
+}
+
+void pollOneKey(Run& run) {
+  const auto key = run.console.pollKey();
+  run.keyIn = key ? keyText(*key) : std::string();
+}
+
+void waitWhileStopped(Run& run, const std::function<void()>& resumeStep) {
+  for (;;) {
+    const auto key = run.console.waitKeyFor(kStoppedWait);
+    run.keyIn = key ? keyText(*key) : std::string();
+    if (isKey(run.keyIn, 'P')) {
+      showStartingScreen(run);
+      if (resumeStep) resumeStep();
+      return;
+    }
+    if (isKey(run.keyIn, 'R')) returnToMenu(true);
+  }
+}
+
+}  // namespace
+
+void showStartingScreen(Run& run) {
+  Console& console = run.console;
+  emptyLines(console, 2);
+  console.setColours(2, 0);
+  console.writeLine("STARTING THE `PRINT'-OPERATION.");
+  console.writeLine(std::string(31, '-'));
+  console.setColours(7, 0);
+  console.writeLine("PRESS `S' TO STOP PRINTING.");
+  console.lineEnd();
+  console.writeLine("PRESS `R' TO RETURN TO THE MAIN-MENU.");
+  emptyLines(console, 3);
+}
+
+void showStoppedScreen(Run& run) {
+  Console& console = run.console;
+  emptyLines(console, 2);
+  console.writeLine("PRINTING STOPPED.");
+  console.writeLine(std::string(17, '-'));
+  console.writeLine("PRESS `P' TO RESUME PRINTING.");
+  console.lineEnd();
+  console.writeLine("PRESS `R' TO RETURN TO THE MAIN-MENU.");
+  emptyLines(console, 2);
+}
+
+void showReturnPrompt(Run& run) {
+  Console& console = run.console;
+  emptyLines(console, 2);
+  console.setColours(12, 0);
+  console.write("PRESS ");
+  console.setColours(0, 7);
+  console.write(" ANY ");
+  console.setColours(12, 0);
+  console.writeLine(" KEY TO RETURN TO THE MAIN-MENU.");
+  console.setColours(7, 0);
+}
+
+void pollRunControl(Run& run, const std::function<void()>& resumeStep) {
+  pollOneKey(run);
+  if (isKey(run.keyIn, 'S')) {
+    showStoppedScreen(run);
+    waitWhileStopped(run, resumeStep);
+  } else if (isKey(run.keyIn, 'R')) {
+    returnToMenu(true);
+  }
+}
+
+void finishListing(Run& run) {
+  if (run.toPrinter()) returnToMenu(true);
+  showReturnPrompt(run);
+  run.keyIn = keyText(run.console.waitKey());
+  returnToMenu(false);
+}
+
+}  // namespace addrlist
