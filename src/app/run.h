@@ -9,7 +9,9 @@
 #include "console/printer_device.h"
 #include "console/record_files.h"
 #include "data/field_labels.h"
+#include "data/display_record.h"
 #include "data/master_file.h"
+#include "master_listing/listing_run.h"
 
 namespace addrlist {
 
@@ -28,6 +30,8 @@ struct Run {
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
+  DisplayRecord display;
+  ListingRun listing;
   // The output channel of the listing: the screen or the printer, opened by
   // the output-device dialog.
   LineDevice* output = nullptr;

@@ -1,0 +1,187 @@
+#include "master_listing/format1.h"
+
+#include <array>
+#include <string>
+
+#include "app/return_to_menu.h"
+#include "app/run.h"
+#include "console/number_text.h"
+#include "console/run_control.h"
+#include "console/shared_operations.h"
+#include "data/display_record.h"
+#include "master_listing/suppression.h"
+
+namespace addrlist {
+namespace {
+
+constexpr int kFields = 5;
+constexpr std::array<std::size_t, kFields + 1> kHeadingWidth = {0, 5, 8, 8, 9, 19};
+constexpr std::array<std::size_t, kFields + 1> kUnderlineWidth = {0, 5, 27, 8, 14, 19};
+constexpr std::array<int, kFields + 1> kHeadingColumn = {0, 1, 13, 36, 49, 62};
+
+// The five column headings and underlines, with those of suppressed fields
+// blanked; made once per run.
+struct Format1Columns {
+  std::array<std::string, kFields + 1> heading;
+  std::array<std::string, kFields + 1> underline;
+};
+
+Format1Columns makeColumns(const Run& run) {
+  Format1Columns columns;
+  columns.heading = {"", "REC-#", "NAME/KEY", run.fieldLabel[7].substr(0, 8), "PHONE-NO.", run.fieldLabel[1].substr(0, 19)};
+  columns.underline = {"", "-----", std::string(27, '-'), "--------", std::string(14, '-'), std::string(19, '-')};
+  forEachSuppressedField(run.context, [&](int field) {
+    if (field < 1 || field > kFields) return;
+    const auto f = static_cast<std::size_t>(field);
+    columns.heading[f] = std::string(kHeadingWidth[f], ' ');
+    columns.underline[f] = std::string(kUnderlineWidth[f], ' ');
+  });
+  return columns;
+}
+
+// Lines 3 and 4 of the heading fill 80 columns; on the 132-column printer
+// they end with a blank in column 81 and a line end.
+void endWideHeadingLine(Run& run) {
+  if (run.toPrinter() && run.printer.width() == 132) {
+    run.channel().writeBlanks(1);
+    run.channel().lineEnd();
+  }
+}
+
+void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
+  LineDevice& out = run.channel();
+  out.write("MASTER-FILE ENTRIES (Opt.11/Format-1)");
+  out.moveToColumn(48);
+  out.write("DATE/" + run.console.todayText());
+  // The page number ends in column 80; a number of more than three digits
+  // widens its field to the left.
+  const std::string page = "PAGE-" + rightAligned(run.listing.pageNumber, 3);
+  out.moveToColumn(81 - static_cast<int>(page.size()));
+  out.write(page);
+  out.write(run.context.headingText + "-");
+  out.moveToColumn(1);
+  for (int field = 1; field <= kFields; ++field) {
+    out.moveToColumn(kHeadingColumn[static_cast<std::size_t>(field)]);
+    out.write(columns.heading[static_cast<std::size_t>(field)]);
+  }
+  endWideHeadingLine(run);
+  out.write(columns.underline[1] + "  " + columns.underline[2] + " " + columns.underline[3] + "  " +
+            columns.underline[4] + "  " + columns.underline[5]);
+  endWideHeadingLine(run);
+}
+
+bool isCountedEntry(const DisplayRecord& d) {
+  return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
+}
+
+void blankSuppressedFields(Run& run, std::string& recordNumberText) {
+  DisplayRecord& d = run.display;
+  forEachSuppressedField(run.context, [&](int field) {
+    switch (field) {
+      case 1:
+        recordNumberText.assign(5, ' ');
+        break;
+      case 2:
+        blankNameFields(d);
+        break;
+      case 3:
+        d.userField7.assign(8, ' ');
+        break;
+      case 4:
+        blankTelephone(d);
+        break;
+      case 5:
+        d.userField1.assign(17, ' ');
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void writeEntryLine(Run& run, const std::string& recordNumberText) {
+  const DisplayRecord& d = run.display;
+  LineDevice& out = run.channel();
+  out.write(recordNumberText);
+  out.moveToColumn(8);
+  if (d.entryKind == "F") {
+    out.write(d.nameKey);
+  } else {
+    out.write(d.namePart1 + " " + d.namePart2 + " " + d.namePart3);
+  }
+  out.moveToColumn(36);
+  out.write(d.userField7);
+  if (!telephoneIsBlank(d)) {
+    out.moveToColumn(46);
+    out.write("(" + d.areaCode + ")-" + d.phoneNumber.substr(0, 3) + "-" + d.phoneNumber.substr(3, 4));
+  }
+  out.moveToColumn(62);
+  out.writeLine(d.userField1);
+}
+
+void breakPage(Run& run, const Format1Columns& columns) {
+  run.listing.lineCount = 0;
+  ++run.listing.pageNumber;
+  if (run.toPrinter()) {
+    ejectPrinterPage(run.printer, run.console);
+  } else {
+    run.console.lineEnd();
+    run.console.lineEnd();
+  }
+  writeFormat1PageHeading(run, columns);
+}
+
+bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answerKey == "n"; }
+
+[[noreturn]] void finishFormat1(Run& run) {
+  MenuContext& context = run.context;
+  context.masterEntryCount =
+      static_cast<float>(run.listing.recordNumber - run.listing.nonEntryCount - 1);
+  bool suppressedField3 = false;
+  for (std::size_t position = 1; position <= MenuContext::kSuppressedFieldsRead; ++position) {
+    if (context.suppressedField(position) == 3) suppressedField3 = true;
+  }
+  if (answeredNo(context.answerKey) || !suppressedField3) run.channel().lineEnd();
+  if (context.startEntry != 0) finishListing(run);
+  const std::string summary = "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE =";
+  if (run.toPrinter()) {
+    run.printer.lineEnd();
+    run.printer.write(summary);
+    run.printer.writeNumber(context.masterEntryCount);
+    run.printer.lineEnd();
+  } else {
+    run.console.lineEnd();
+    run.console.lineEnd();
+    run.console.setColours(14, 0);
+    run.console.write(summary);
+    run.console.writeNumber(context.masterEntryCount);
+    run.console.lineEnd();
+  }
+  finishListing(run);
+}
+
+}  // namespace
+
+void listFormat1(Run& run) {
+  const Format1Columns columns = makeColumns(run);
+  if (!run.toPrinter()) run.console.clear();
+  writeFormat1PageHeading(run, columns);
+  const auto resumeStep = [&run, &columns] {
+    if (!run.toPrinter()) writeFormat1PageHeading(run, columns);
+  };
+  ListingRun& listing = run.listing;
+  std::string recordNumberText;
+  for (;; ++listing.recordNumber) {
+    if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
+    unpackRecord(run.masterFile.record, run.display);
+    if (!isCountedEntry(run.display)) ++listing.nonEntryCount;
+    recordNumberText = rightAligned(listing.recordNumber, 5);
+    blankSuppressedFields(run, recordNumberText);
+    if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
+    writeEntryLine(run, recordNumberText);
+    pollRunControl(run, resumeStep);
+    if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns);
+  }
+}
+
+}  // namespace addrlist

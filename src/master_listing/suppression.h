@@ -1,0 +1,42 @@
+#pragma once
+// The field suppression that the three formats share.
+#include <cmath>
+#include <cstddef>
+
+#include "app/menu_context.h"
+#include "data/display_record.h"
+
+namespace addrlist {
+
+// Calls blank(fieldNumber) for positions 1 to suppressCount of
+// suppressedFields, in order. A position that holds no whole number names
+// no field and is passed over.
+template <class Blank>
+void forEachSuppressedField(const MenuContext& context, Blank&& blank) {
+  const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;
+  for (std::size_t position = 1; position <= count; ++position) {
+    const float field = context.suppressedField(position);
+    if (field == std::floor(field) && field >= 1 && field <= 9) blank(static_cast<int>(field));
+  }
+}
+
+// The name pieces become blanks of their own lengths, namePart3 one blank
+// and nameKey 25 blanks.
+inline void blankNameFields(DisplayRecord& d) {
+  d.namePart1.assign(d.namePart1.size(), ' ');
+  d.namePart2.assign(d.namePart2.size(), ' ');
+  d.namePart3.assign(1, ' ');
+  d.nameKey.assign(25, ' ');
+}
+
+inline void blankTelephone(DisplayRecord& d) {
+  d.areaCode.assign(3, ' ');
+  d.phoneNumber.assign(7, ' ');
+}
+
+inline bool telephoneIsBlank(const DisplayRecord& d) {
+  return d.areaCode.find_first_not_of(' ') == std::string::npos &&
+         d.phoneNumber.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace addrlist

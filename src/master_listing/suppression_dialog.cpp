@@ -1,0 +1,117 @@
+#include "master_listing/suppression_dialog.h"
+
+#include <string>
+
+#include "app/run.h"
+#include "console/shared_operations.h"
+#include "master_listing/one_key_answer.h"
+
+namespace addrlist {
+namespace {
+
+constexpr char kHorizontal = '\xcd';  // 205, the double line
+
+void writeQuestion(Console& console) {
+  console.setColours(6, 0);
+  console.write("DO YOU WISH TO SUPPRESS THE ");
+  console.setColours(15, 0);
+  console.write("PRINTING/DISPLAYING");
+  console.setColours(6, 0);
+  console.writeLine(" OF ANY FIELD(S)?  (`Y'/`N')");
+}
+
+// A typed key as answerKey: Enter is stored as a blank.
+std::string answerOf(const Key& key) { return key.isByte(kEnter) ? std::string(" ") : keyText(key); }
+
+void writeFieldList(Run& run, int maxFieldNumber) {
+  Console& console = run.console;
+  console.setColours(14, 0);
+  console.locate(12, 1, false);
+  console.write(std::string(80, kHorizontal));
+  console.writeLine("FLD-#  FLD-NAME");
+  console.writeLine("-----  --------");
+  if (maxFieldNumber == 5) {
+    for (const std::string& line : {std::string("  1    REC-#"), std::string("  2    NAME/KEY"), "  3    " + run.fieldLabel[7],
+                                     std::string("  4    PHONE-NO."), "  5    " + run.fieldLabel[1]}) {
+      console.writeLine(line);
+    }
+  } else {
+    for (const std::string& line :
+         {std::string("  1    NAME/KEY"), std::string("  2    STREET-ADDRESS"), std::string("  3    CITY"),
+          std::string("  4    STATE"), std::string("  5    ZIP-CODE"), std::string("  6    PHONE-NO."),
+          "  7    " + run.fieldLabel[1], std::string("  8    DATE")}) {
+      console.writeLine(line);
+    }
+  }
+}
+
+void showFieldNumberError(Console& console, int maxFieldNumber) {
+  console.lineEnd();
+  console.setColours(31, 0);
+  console.writeLine("ERROR. FIELD-NO. NOT BETWEEN `1' AND `" + std::to_string(maxFieldNumber) +
+                    "', NOR `E'. PLEASE TRY AGAIN.");
+  console.setColours(7, 0);
+  console.lineEnd();
+  console.lineEnd();
+}
+
+void enterFieldNumbers(Run& run, char formatChoice) {
+  Console& console = run.console;
+  const int maxFieldNumber = formatChoice == '1' ? 5 : 8;
+  run.listing.maxFieldNumber = maxFieldNumber;
+  console.locate(5, 1, false);
+  console.setColours(7, 0);
+  console.writeLine("PRESS THE NUMBER (1-" + std::to_string(maxFieldNumber) +
+                    ") OF THE FIELD(S) TO BE SUPPRESSED, ONE NUMBER AT A TIME.");
+  console.lineEnd();
+  console.setColours(0, 7);
+  console.write(" PRESS AN `E' TO END. ");
+  console.setColours(14, 0);
+  console.lineEnd();
+  std::size_t count = 0;
+  run.context.suppressCount = 0;
+  writeFieldList(run, maxFieldNumber);
+  for (;;) {
+    const Key key = readAnswerKey(console, 8, 68);
+    showAnswer(console, 8, 67, echoOf(key), true);
+    if (isLetterKey(key, 'E')) return;
+    const int n = digitOf(key);
+    if (n >= 1 && n <= maxFieldNumber) {
+      ++count;
+      run.context.suppressCount = static_cast<float>(count);
+      run.context.setSuppressedField(count, static_cast<float>(n));
+      console.locate(10, 1, false);
+      console.write(std::string(79, ' '));  // removes an earlier error message
+      console.locate(8, 68, false);
+      console.write(" ");
+    } else {
+      showFieldNumberError(console, maxFieldNumber);
+    }
+  }
+}
+
+}  // namespace
+
+void chooseSuppressedFields(Run& run, char formatChoice) {
+  Console& console = run.console;
+  for (;;) {
+    writeQuestion(console);
+    const Key key = readAnswerKey(console, 1, 78);
+    run.context.answerKey = answerOf(key);
+    showAnswer(console, 1, 77, echoOf(key), false);
+    if (isLetterKey(key, 'Y')) {
+      console.locate(4, 1, false);
+      console.write(std::string(79, ' '));  // removes an earlier error message
+      enterFieldNumbers(run, formatChoice);
+      return;
+    }
+    if (isLetterKey(key, 'N')) {
+      run.context.suppressCount = 0;
+      return;
+    }
+    showYesNoError(console);
+    console.locate(1, 1, true);
+  }
+}
+
+}  // namespace addrlist

@@ -1,0 +1,229 @@
+#include "master_listing/format1.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/run.h"
+#include "data/field_labels.h"
+#include "support/master_records.h"
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::joinedRecords;
+using testing::personRecord;
+using testing::placed;
+using testing::plainRecord;
+using testing::ProgramRun;
+using testing::TestPlatform;
+
+const std::string kTitle = "NAME-AND-ADDRESS FILE OF THE SALES OFFICE" + std::string(38, ' ');  // 79 characters
+
+// Six records: a person with a telephone, a firm without, an empty slot, a
+// five-line entry, a person of an unknown status with a blank area code,
+// and a record of a kind that is passed over.
+std::string smallMasterFile() {
+  return joinedRecords({
+      personRecord("SMIT\x09JOH\xa8" "A")
+          .put(StandardView::userField7, "ACC00001")
+          .put(StandardView::areaCode, "212")
+          .put(StandardView::phoneNumber, "5551234")
+          .put(StandardView::userField1, "FIRST COMMENT"),
+      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::userField7, "ACC00002").put(StandardView::userField1, "VENDOR"),
+      plainRecord(' ', ""),
+      plainRecord('F', "", 'D')
+          .put(FiveLineView::freeLine1, "FIVE LINE ENTRY NAME GOES HERE.")
+          .put(StandardView::layoutMarker, '\x1c')
+          .put(StandardView::userField7, "ACC00004"),
+      personRecord("DO\x06JAN\x06", 'X').put(StandardView::phoneNumber, "5559876"),
+      plainRecord('Z', "PASSED OVER"),
+  });
+}
+
+// The answers a user types from the device question to the notice.
+std::string answers(const std::string& device, const std::string& suppression, const std::string& start) {
+  return device + "\r" + "1" + suppression + start + "\r" + " ";
+}
+
+class Format1Test : public ::testing::Test {
+ protected:
+  void SetUp() override { p.folder.write("master.dat", smallMasterFile()); }
+  int run(const std::string& keys, const std::string& extra = "") {
+    p.terminal.type(keys);
+    nlohmann::json context = {{"contextPresent", 1}, {"optionNumber", 11}, {"headingText", kTitle},
+                              {"masterFileName", p.folder.path("master.dat")}};
+    if (!extra.empty()) context.update(nlohmann::json::parse(extra));
+    return program.start(context.dump());
+  }
+  nlohmann::json handedBack() const { return nlohmann::json::parse(p.transfer.contextHandedOver); }
+  TestPlatform p;
+  ProgramRun program{p};
+};
+
+std::string headingLine1(int page) {
+  return placed({{1, "MASTER-FILE ENTRIES (Opt.11/Format-1)"}, {48, "DATE/12-22-2026"}, {73, "PAGE-  " + std::to_string(page)}});
+}
+const std::string kHeadings =
+    placed({{1, "REC-#"}, {13, "NAME/KEY"}, {36, "Account-"}, {49, "PHONE-NO."}, {62, "Comments.......(17)"}});
+const std::string kUnderlines =
+    "-----  " + std::string(27, '-') + " " + std::string(8, '-') + "  " + std::string(14, '-') + "  " + std::string(19, '-');
+
+std::string entryLines() {
+  return placed({{1, "    1"}, {8, "SMITH JOHN A"}, {36, "ACC00001"}, {46, "(212)-555-1234"}, {62, "FIRST COMMENT    "}}) + "\n" +
+         placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY     "}, {36, "ACC00002"}, {62, "VENDOR" + std::string(11, ' ')}}) + "\n" +
+         placed({{1, "    4"}, {8, "FIVE LINE ENTRY NAME GOES"}, {36, "ACC00004"}, {62, std::string(17, ' ')}}) + "\n" +
+         placed({{1, "    5"}, {8, "DOE JANE  "}, {36, "        "}, {46, "(   )-555-9876"}, {62, std::string(17, ' ')}}) + "\n";
+}
+
+TEST_F(Format1Test, PrintedAt80Columns) {
+  run(answers("80", "N", "0"));
+  const std::string expected = headingLine1(1) + "\n" + kTitle + "-\n" + kHeadings + "\n" + kUnderlines + "\n" +
+                               entryLines() + "\n" + "\n" + "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n" + "\f";
+  EXPECT_EQ(p.printerPort.bytes(), expected);
+  EXPECT_EQ(handedBack()["masterEntryCount"], 3);
+  EXPECT_EQ(handedBack()["lineWidth"], 80);
+  EXPECT_EQ(handedBack()["answerKey"], "N");
+  EXPECT_EQ(handedBack()["entryCount"], 6);
+}
+
+TEST_F(Format1Test, PrintedAt132ColumnsUsesTheSameColumns) {
+  run(answers("132", "n", "0"));
+  const std::string expected = headingLine1(1) + "\n" + kTitle + "-\n" + kHeadings + " \n" + kUnderlines + " \n" +
+                               entryLines() + "\n" + "\n" + "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n" + "\f";
+  EXPECT_EQ(p.printerPort.bytes(), expected);
+}
+
+TEST_F(Format1Test, AShortTitleFollowsLine1OnTheWidePrinter) {
+  run(answers("132", "N", "0"), R"({"headingText": "SHORT"})");
+  EXPECT_TRUE(p.printerPort.bytes().starts_with(headingLine1(1) + "SHORT-\n" + kHeadings + " \n")) << p.printerPort.bytes();
+}
+
+TEST_F(Format1Test, SuppressedFieldsLeaveBlankColumns) {
+  run(answers("80", "Y14E", "0"));
+  const std::string headings = placed({{13, "NAME/KEY"}, {36, "Account-"}, {49, "         "}, {62, "Comments.......(17)"}});
+  const std::string underlines = std::string(5, ' ') + "  " + std::string(27, '-') + " " + std::string(8, '-') + "  " +
+                                 std::string(14, ' ') + "  " + std::string(19, '-');
+  const std::string entries =
+      placed({{1, "     "}, {8, "SMITH JOHN A"}, {36, "ACC00001"}, {62, "FIRST COMMENT    "}}) + "\n" +
+      placed({{1, "     "}, {8, "ACME HARDWARE SUPPLY     "}, {36, "ACC00002"}, {62, "VENDOR" + std::string(11, ' ')}}) + "\n" +
+      placed({{1, "     "}, {8, "FIVE LINE ENTRY NAME GOES"}, {36, "ACC00004"}, {62, std::string(17, ' ')}}) + "\n" +
+      placed({{1, "     "}, {8, "DOE JANE  "}, {36, "        "}, {62, std::string(17, ' ')}}) + "\n";
+  EXPECT_EQ(p.printerPort.bytes(), std::string(headingLine1(1) + "\n" + kTitle + "-\n" + std::string(headings) + "\n" +
+                                               underlines + "\n" + entries + "\n\nTHE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n\f"));
+  EXPECT_EQ(handedBack()["suppressCount"], 2);
+  EXPECT_EQ(handedBack()["suppressedFields"][0], 1);
+  EXPECT_EQ(handedBack()["suppressedFields"][1], 4);
+}
+
+TEST_F(Format1Test, AThreeLeftInTheFirstNinePositionsDropsTheEmptyLineBeforeTheSummary) {
+  run(answers("80", "Y5E", "0"), R"({"suppressedFields": [0, 3, 0, 0, 0, 0, 0, 0, 0]})");
+  const std::string& bytes = p.printerPort.bytes();
+  const std::string lastEntry = placed({{1, "    5"}, {8, "DOE JANE  "}, {36, "        "}, {46, "(   )-555-9876"}, {62, std::string(17, ' ')}});
+  EXPECT_TRUE(bytes.ends_with(lastEntry + "\n\nTHE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n\f")) << bytes;
+}
+
+TEST_F(Format1Test, AStartEntryOtherThanZeroGivesNoSummary) {
+  run(answers("80", "N", "3"));
+  const std::string expected = headingLine1(1) + "\n" + kTitle + "-\n" + kHeadings + "\n" + kUnderlines + "\n" +
+                               placed({{1, "    4"}, {8, "FIVE LINE ENTRY NAME GOES"}, {36, "ACC00004"}, {62, std::string(17, ' ')}}) + "\n" +
+                               placed({{1, "    5"}, {8, "DOE JANE  "}, {36, "        "}, {46, "(   )-555-9876"}, {62, std::string(17, ' ')}}) +
+                               "\n" + "\n" + "\f";
+  EXPECT_EQ(p.printerPort.bytes(), expected);
+  EXPECT_EQ(handedBack()["startEntry"], 2);
+  // Records 3, 5 and 6 are no counted entries; those before the start count.
+  EXPECT_EQ(handedBack()["masterEntryCount"], 3);
+}
+
+TEST_F(Format1Test, FiftyEntriesFillAPageAndTheNextHeadingFollowsAtOnce) {
+  std::vector<RecordBuilder> records;
+  for (int i = 0; i < 50; ++i) records.push_back(plainRecord('F', "FIRM " + std::to_string(i + 1)));
+  p.folder.write("master.dat", joinedRecords(records));
+  const auto before = p.clock.now();
+  run(answers("80", "N", "0"));
+  const std::string& bytes = p.printerPort.bytes();
+  const std::string page2 = "\f" + headingLine1(2) + "\n" + kTitle + "-\n" + kHeadings + "\n" + kUnderlines + "\n";
+  const auto formFeed = bytes.find('\f');
+  ASSERT_NE(formFeed, std::string::npos);
+  EXPECT_EQ(bytes.substr(formFeed), page2 + "\n\nTHE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 50 \n\f");
+  EXPECT_NE(bytes.find(placed({{1, "   50"}, {8, "FIRM 50"}})), std::string::npos);
+  // Two page ejects of 4200 steps each.
+  EXPECT_GE(p.clock.now() - before, std::chrono::microseconds(2 * 4200 * 500));
+}
+
+}  // namespace
+}  // namespace addrlist
+
+namespace addrlist {
+namespace {
+
+using testing::RunFixture;
+using testing::screenRows;
+
+// The screen listing, entered as the set-up leaves it.
+class Format1ScreenTest : public RunFixture, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p.folder.write("master.dat", smallMasterFile());
+    run.context.masterFileName = p.folder.path("master.dat");
+    run.context.headingText = kTitle;
+    run.context.answerKey = "N";
+    run.fieldLabel = defaultFieldLabels();
+    run.output = &p.console;
+    openMasterFile(run);
+    run.listing = ListingRun{};
+  }
+  // The rows a screen shows after these lines were written one below the
+  // other, the cursor standing on the row after the last.
+  static std::vector<std::string> lastRows(std::vector<std::string> lines) {
+    lines.push_back("");
+    if (lines.size() > 25) lines.erase(lines.begin(), lines.end() - 25);
+    lines.resize(25);
+    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+  }
+  static std::vector<std::string> heading() { return {headingLine1(1), kTitle + "-", kHeadings, kUnderlines}; }
+};
+
+const std::vector<std::string> kStopped = {"", "", "PRINTING STOPPED.", std::string(17, '-'), "PRESS `P' TO RESUME PRINTING.",
+                                           "", "PRESS `R' TO RETURN TO THE MAIN-MENU.", "", ""};
+const std::vector<std::string> kStarting = {"", "", "STARTING THE `PRINT'-OPERATION.", std::string(31, '-'),
+                                            "PRESS `S' TO STOP PRINTING.", "", "PRESS `R' TO RETURN TO THE MAIN-MENU.",
+                                            "", "", ""};
+
+TEST_F(Format1ScreenTest, StopResumeWithAFreshHeadingThenReturn) {
+  // S is taken by the poll after entry 1; P and R are typed while the
+  // listing is stopped: P resumes it, and the poll after entry 2 takes R.
+  p.terminal.type("S");
+  p.terminal.typeLater(Key::ofByte('p'), std::chrono::seconds(1));
+  p.terminal.typeLater(Key::ofByte('r'), std::chrono::seconds(1));
+  EXPECT_EQ(leaveOf([&] { listFormat1(run); }), true);
+  std::vector<std::string> lines = heading();
+  lines.push_back(placed({{1, "    1"}, {8, "SMITH JOHN A"}, {36, "ACC00001"}, {46, "(212)-555-1234"}, {62, "FIRST COMMENT"}}));
+  lines.insert(lines.end(), kStopped.begin(), kStopped.end());
+  lines.insert(lines.end(), kStarting.begin(), kStarting.end());
+  for (const std::string& line : heading()) lines.push_back(line);
+  lines.push_back(placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY"}, {36, "ACC00002"}, {62, "VENDOR"}}));
+  EXPECT_EQ(screenRows(p.console), lastRows(lines));
+}
+
+TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
+  p.terminal.typeLater(Key::ofByte('k'), std::chrono::seconds(1));
+  EXPECT_EQ(leaveOf([&] { listFormat1(run); }), false);
+  const auto rows = screenRows(p.console);
+  // Four heading rows, four entries, the empty line, two more, the summary.
+  std::vector<std::string> expected = heading();
+  expected.push_back(placed({{1, "    1"}, {8, "SMITH JOHN A"}, {36, "ACC00001"}, {46, "(212)-555-1234"}, {62, "FIRST COMMENT"}}));
+  expected.push_back(placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY"}, {36, "ACC00002"}, {62, "VENDOR"}}));
+  expected.push_back(placed({{1, "    4"}, {8, "FIVE LINE ENTRY NAME GOES"}, {36, "ACC00004"}}));
+  expected.push_back(placed({{1, "    5"}, {8, "DOE JANE"}, {46, "(   )-555-9876"}}));
+  expected.insert(expected.end(), {"", "", "", "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3", "", "",
+                                   "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."});
+  EXPECT_EQ(rows, lastRows(expected));
+  EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
+  EXPECT_EQ(run.context.masterEntryCount, 3);
+}
+
+}  // namespace
+}  // namespace addrlist

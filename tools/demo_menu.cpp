@@ -1,0 +1,131 @@
+// MENU: a plain stand-in for the menu program of the name-and-address file
+// system, for trying addrlist out. It shows the context that addrlist
+// handed back, asks for an option and starts addrlist with the context
+// file, in place of itself. addrlist starts MENU again when it is done.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "console/atomic_file.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kFileNameKeys[] = {"masterFileName", "labelFileName", "indexHeaderFileName", "indexFileName"};
+constexpr const char* kHandedBackKeys[] = {"masterEntryCount", "entryCount", "startEntry", "fileMissing",
+                                           "lineWidth",        "suppressCount", "answerKey"};
+
+enum class Choice { masterListing, indexListing, quit, unknown };
+
+Json loadContext(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+  Json context = Json::parse(in);
+  if (!context.is_object()) throw std::runtime_error(path + " is not a JSON object");
+  return context;
+}
+
+// A context value as the menu shows it; "-" for a key that is not there.
+std::string shownValue(const Json& context, const char* key) {
+  const auto it = context.find(key);
+  if (it == context.end()) return "-";
+  if (it->is_string()) return "\"" + it->get<std::string>() + "\"";
+  return it->dump();
+}
+
+void showKeys(const Json& context, const char* title, const auto& keys) {
+  std::printf("%s\n", title);
+  for (const char* key : keys) std::printf("    %-20s %s\n", key, shownValue(context, key).c_str());
+  std::printf("\n");
+}
+
+void showMenu(const Json& context) {
+  // Plain colours, the cursor shown, the screen cleared: addrlist may have
+  // left any of them otherwise.
+  std::printf("\x1b[0m\x1b[?25h\x1b[H\x1b[2J");
+  std::printf("MAIN-MENU (demo)\n\n");
+  showKeys(context, "Files:", kFileNameKeys);
+  showKeys(context, "Handed back by addrlist:", kHandedBackKeys);
+  std::printf("    11  List the master file\n");
+  std::printf("    12  List the sorted-name index\n");
+  std::printf("    Q   Quit\n\n");
+}
+
+Choice choiceOf(const std::string& line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  const auto last = line.find_last_not_of(" \t\r");
+  const std::string answer = first == std::string::npos ? "" : line.substr(first, last - first + 1);
+  if (answer == "11") return Choice::masterListing;
+  if (answer == "12") return Choice::indexListing;
+  if (answer == "q" || answer == "Q") return Choice::quit;
+  return Choice::unknown;
+}
+
+// The user's choice; empty at the end of the input.
+std::optional<Choice> askChoice() {
+  for (;;) {
+    std::printf("Your choice: ");
+    std::fflush(stdout);
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    const Choice choice = choiceOf(line);
+    if (choice != Choice::unknown) return choice;
+    std::printf("Please answer 11, 12 or Q.\n");
+  }
+}
+
+// ADDRLIST_BIN when set; otherwise addrlist in the folder above this
+// program's own, where the build puts it.
+std::string addrlistPath() {
+  if (const char* bin = std::getenv("ADDRLIST_BIN"); bin != nullptr && *bin != '\0') return bin;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  return (self.parent_path().parent_path() / "addrlist").string();
+}
+
+[[noreturn]] void startListing(const std::string& contextPath, Json context, int option) {
+  context["optionNumber"] = option;
+  context["contextPresent"] = 1;
+  addrlist::replaceFileAtomically(contextPath, context.dump(2) + "\n");
+  const std::string program = addrlistPath();
+  const char* argv[] = {program.c_str(), contextPath.c_str(), nullptr};
+  std::fflush(stdout);
+  ::execv(program.c_str(), const_cast<char* const*>(argv));
+  throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
+}
+
+int runMenu(const std::string& contextPath) {
+  const Json context = loadContext(contextPath);
+  showMenu(context);
+  const std::optional<Choice> choice = askChoice();
+  if (!choice || *choice == Choice::quit) {
+    std::printf("\n");
+    return 0;
+  }
+  startListing(contextPath, context, *choice == Choice::masterListing ? 11 : 12);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: MENU CONTEXT_FILE\n");
+    return 2;
+  }
+  try {
+    return runMenu(argv[1]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "MENU: %s\n", error.what());
+    return 1;
+  }
+}
