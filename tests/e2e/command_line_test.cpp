@@ -1,0 +1,116 @@
+// The command line and the context file: what addrlist says when it is
+// started wrongly, and that a context it cannot use is refused without a
+// change to the file or the screen.
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <regex>
+
+#include "addrlist_fixture.h"
+
+namespace addrlist::e2e {
+namespace {
+
+const std::string kPreviousScreen = "printf 'line one\\nline two\\n'; ";
+
+Screen previousScreen() {
+  Screen screen = blankScreen();
+  screen[0] = "line one";
+  screen[1] = "line two";
+  return screen;
+}
+
+TEST_F(AddrlistTest, WithoutArgumentPrintsUsageAndLeavesTheScreen) {
+  installMenu();
+  const auto session = startInTmux(kPreviousScreen + thenMarkTheEnd("\"$PROGRAM\" 2>\"$OUT/stderr\""));
+  ASSERT_TRUE(waitForTheEndMark(*session));
+
+  EXPECT_EQ(markedExitStatus(*session), 2);
+  const std::string stderrText = readFile("output/stderr").value_or("");
+  EXPECT_TRUE(isOneLine(stderrText)) << stderrText;
+  EXPECT_NE(stderrText.find("usage"), std::string::npos) << stderrText;
+  EXPECT_EQ(describeScreen(session->screen()), describeScreen(previousScreen()));
+  EXPECT_FALSE(menuStarted());
+}
+
+TEST(CommandLine, HelpNamesTheContextKeysTheEnvironmentAndTheExitCodes) {
+  const ChildResult result = runChild({kAddrlist, "--help"});
+  ASSERT_FALSE(result.timedOut);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  for (const char* key : {"indexKeyLength", "contextPresent", "entryCount", "suppressCount", "masterEntryCount",
+                          "optionNumber", "answerKey", "startEntry", "fileMissing", "lineWidth", "headingText",
+                          "indexHeaderFileName", "indexFileName", "labelFileName", "masterFileName",
+                          "suppressedFields"}) {
+    EXPECT_NE(result.out.find(key), std::string::npos) << key;
+  }
+  for (const char* variable : {"ADDRLIST_PRINTER", "ADDRLIST_PRINTER_ENCODING", "ADDRLIST_DELAY_STEP_US"}) {
+    EXPECT_TRUE(std::regex_search(result.out, std::regex(std::string("\\b") + variable + "\\b"))) << variable;
+  }
+  // The exit codes are listed after the help first speaks of the exit status.
+  std::string lowerCase = result.out;
+  std::transform(lowerCase.begin(), lowerCase.end(), lowerCase.begin(), [](unsigned char ch) {
+    return static_cast<char>(std::tolower(ch));
+  });
+  const std::size_t exitAt = lowerCase.find("exit");
+  ASSERT_NE(exitAt, std::string::npos) << result.out;
+  const std::string exitText = result.out.substr(exitAt);
+  for (const char* code : {"0", "1", "2"}) {
+    EXPECT_TRUE(std::regex_search(exitText, std::regex(std::string("(^|\\s)") + code + "\\s"))) << "exit code " << code;
+  }
+}
+
+TEST(CommandLine, VersionPrintsTheVersion) {
+  const ChildResult result = runChild({kAddrlist, "--version"});
+  ASSERT_FALSE(result.timedOut);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(std::regex_match(result.out, std::regex("addrlist [0-9]+\\.[0-9]+(\\.[0-9]+)?\n"))) << result.out;
+}
+
+struct MalformedCase {
+  const char* name;
+  // The file's content, or nothing when there is no file.
+  std::optional<std::string> content;
+};
+
+// Test names and failure messages show a case by its name.
+void PrintTo(const MalformedCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class MalformedContextTest : public AddrlistTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedContextTest, IsRefusedAndLeftAsItWas) {
+  const MalformedCase& param = GetParam();
+  installMenu();
+  if (param.content) writeFile("work/ctx.json", *param.content);
+
+  const auto session =
+      startInTmux(kPreviousScreen + thenMarkTheEnd("\"$PROGRAM\" ctx.json 2>\"$OUT/stderr\""));
+  ASSERT_TRUE(waitForTheEndMark(*session));
+
+  EXPECT_EQ(markedExitStatus(*session), 2);
+  const std::string stderrText = readFile("output/stderr").value_or("");
+  EXPECT_TRUE(isOneLine(stderrText)) << stderrText;
+  EXPECT_TRUE(stderrText.starts_with("addrlist: ")) << stderrText;
+  EXPECT_NE(stderrText.find("ctx.json"), std::string::npos) << "the message names the file: " << stderrText;
+  EXPECT_EQ(readFile("work/ctx.json"), param.content);
+  EXPECT_EQ(filesIn("work"), param.content ? std::vector<std::string>{"ctx.json"} : std::vector<std::string>{});
+  EXPECT_EQ(describeScreen(session->screen()), describeScreen(previousScreen()));
+  EXPECT_FALSE(menuStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contexts, MalformedContextTest,
+    ::testing::Values(MalformedCase{"NotJson", "contextPresent: 1\noptionNumber: 11\n"},
+                      MalformedCase{"Empty", ""},
+                      MalformedCase{"AnArray", "[{\"contextPresent\": 1, \"optionNumber\": 11}]\n"},
+                      MalformedCase{"OptionNumberAString", "{\"contextPresent\": 1, \"optionNumber\": \"11\"}\n"},
+                      MalformedCase{"HeadingTextANumber", "{\"contextPresent\": 1, \"headingText\": 7}\n"},
+                      MalformedCase{"SuppressedFieldsNotAList", "{\"contextPresent\": 1, \"suppressedFields\": 3}\n"},
+                      MalformedCase{"SuppressedFieldsHoldingAText",
+                                    "{\"contextPresent\": 1, \"suppressedFields\": [1, \"2\"]}\n"},
+                      MalformedCase{"Missing", std::nullopt}),
+    [](const ::testing::TestParamInfo<MalformedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace addrlist::e2e
