@@ -9,17 +9,23 @@ namespace addrlist {
 
 void LineDevice::place(std::string_view text) {
   while (!text.empty()) {
-    const auto room = static_cast<std::size_t>(std::max(width() - column() + 1, 1));
+    const auto room = static_cast<std::size_t>(std::max(width_ - column_ + 1, 1));
     const auto run = text.substr(0, std::min(room, text.size()));
     putRun(run);
+    column_ += static_cast<int>(run.size());
     text.remove_prefix(run.size());
-    if (column() > width()) putLineEnd();
+    if (column_ > width_) endLine();
   }
+}
+
+void LineDevice::endLine() {
+  putLineEnd();
+  column_ = 1;
 }
 
 void LineDevice::placeText(std::string_view text) {
   const auto length = static_cast<long long>(text.size());
-  if (column() > 1 && column() - 1 + length > width()) putLineEnd();
+  if (column_ > 1 && column_ - 1 + length > width_) endLine();
   place(text);
 }
 
@@ -32,27 +38,37 @@ void LineDevice::write(std::string_view text) {
 void LineDevice::writeLine(std::string_view text) {
   beforeOperation();
   placeText(text);
-  putLineEnd();
+  endLine();
   afterOperation();
 }
 
 void LineDevice::lineEnd() {
   beforeOperation();
-  putLineEnd();
+  endLine();
   afterOperation();
+}
+
+void LineDevice::placeBlanks(int count) {
+  // Blanks are placed from one constant row of them, a piece at a time.
+  static const std::string kBlanks(256, ' ');
+  while (count > 0) {
+    const int piece = std::min(count, static_cast<int>(kBlanks.size()));
+    place(std::string_view(kBlanks).substr(0, static_cast<std::size_t>(piece)));
+    count -= piece;
+  }
 }
 
 void LineDevice::moveToColumn(int target) {
   beforeOperation();
-  target = std::clamp(target, 1, width());
-  if (column() > target) putLineEnd();
-  if (column() < target) place(std::string(static_cast<std::size_t>(target - column()), ' '));
+  target = std::clamp(target, 1, width_);
+  if (column_ > target) endLine();
+  placeBlanks(target - column_);
   afterOperation();
 }
 
 void LineDevice::writeBlanks(int count) {
   beforeOperation();
-  if (count > 0) place(std::string(static_cast<std::size_t>(count), ' '));
+  placeBlanks(count);
   afterOperation();
 }
 

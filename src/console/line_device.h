@@ -9,6 +9,7 @@ namespace addrlist {
 
 class LineDevice {
  public:
+  explicit LineDevice(int width) : width_(width) {}
   virtual ~LineDevice() = default;
 
   // Writes a text at the current column. A text that does not fit in the
@@ -25,8 +26,8 @@ class LineDevice {
   // numberForm(value), placed like any other text.
   void writeNumber(float value);
 
-  virtual int column() const = 0;  // 1-based
-  virtual int width() const = 0;
+  int column() const { return column_; }  // 1-based
+  int width() const { return width_; }
 
  protected:
   // Called before every operation above, so that a device can notice the
@@ -34,14 +35,22 @@ class LineDevice {
   virtual void beforeOperation() {}
   // Called after every operation above; a buffered device may send here.
   virtual void afterOperation() {}
-  // Puts out characters that fit in the current line, advancing the column.
+  // Puts out characters that fit in the current line; the column then
+  // advances by their number.
   virtual void putRun(std::string_view run) = 0;
-  // Ends the line: the column goes back to 1.
+  // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
+
+  // The column and width are kept here, where the placement rules read
+  // them for every text; devices set them.
+  int column_ = 1;
+  int width_;
 
  private:
   void place(std::string_view text);
   void placeText(std::string_view text);
+  void placeBlanks(int count);
+  void endLine();
 };
 
 }  // namespace addrlist

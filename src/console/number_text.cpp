@@ -74,9 +74,12 @@ std::optional<float> numberOfLine(std::string_view line) {
 }
 
 std::string rightAligned(long long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) >= width) return digits;
-  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  std::string text(length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0, ' ');
+  text.append(digits, length);
+  return text;
 }
 
 }  // namespace addrlist

@@ -44,6 +44,7 @@ class PosixTerminal final : public Terminal {
   std::string output_;
   std::uint64_t drawnChange_ = ~std::uint64_t{0};
   std::chrono::steady_clock::time_point lastPoll_{};
+  unsigned pollsSinceClockCheck_ = 0;
 };
 
 }  // namespace addrlist

@@ -1,5 +1,8 @@
 #include "console/printer_device.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "console/cp437.h"
 
 namespace addrlist {
@@ -12,10 +15,30 @@ constexpr std::chrono::milliseconds kFlushInterval{50};
 constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
 
+// The length of the leading part of text that is printable ASCII (32 to
+// 126) and so is the same in UTF-8. Eight bytes are tested at a time: this
+// runs over every byte that a listing prints.
+std::size_t plainAsciiPrefix(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    const std::uint64_t below32 = (w - kOnes * 0x20) & ~w;  // high bit set where a byte < 32 (or >= 128)
+    const std::uint64_t del = w ^ (kOnes * 0x7F);
+    const std::uint64_t is127 = (del - kOnes) & ~del;       // high bit set where a byte == 127
+    if (((w | below32 | is127) & kHigh) != 0) break;
+  }
+  auto isPlain = [](char ch) { return ch >= 32 && ch < 127; };
+  while (i < text.size() && isPlain(text[i])) ++i;
+  return i;
+}
+
 }  // namespace
 
 PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap)
-    : port_(port), encoding_(encoding), clock_(clock), trap_(trap) {
+    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap) {
   pending_.reserve(kBufferBytes + 1024);
 }
 
@@ -35,8 +58,9 @@ void PrinterDevice::afterOperation() {
 }
 
 void PrinterDevice::openIfNeeded() {
-  if (port_.isOpen()) return;
+  if (portOpen_) return;
   trap_.performStep([&] { port_.open(); });
+  portOpen_ = true;
   lastFlush_ = clock_.now();
 }
 
@@ -48,22 +72,21 @@ void PrinterDevice::open() {
 void PrinterDevice::putRun(std::string_view run) {
   if (encoding_ == PrinterEncoding::Cp437) {
     pending_.append(run);
-  } else {
-    for (char ch : run) {
-      const auto b = static_cast<unsigned char>(ch);
-      if (b >= 32 && b < 127) {
-        pending_.push_back(ch);
-      } else {
-        cp437::appendGlyphUtf8(pending_, b);
-      }
-    }
+    return;
   }
-  column_ += static_cast<int>(run.size());
+  // Plain ASCII goes out in one piece; every other byte as its glyph.
+  while (!run.empty()) {
+    const std::size_t plain = plainAsciiPrefix(run);
+    pending_.append(run.data(), plain);
+    run.remove_prefix(plain);
+    if (run.empty()) break;
+    cp437::appendGlyphUtf8(pending_, static_cast<unsigned char>(run.front()));
+    run.remove_prefix(1);
+  }
 }
 
 void PrinterDevice::putLineEnd() {
   pending_.append(encoding_ == PrinterEncoding::Cp437 ? "\r\n" : "\n");
-  column_ = 1;
 }
 
 void PrinterDevice::formFeed() {
@@ -84,7 +107,7 @@ void PrinterDevice::sendPending() {
 }
 
 void PrinterDevice::flush() {
-  if (!port_.isOpen()) {
+  if (!portOpen_) {
     if (pending_.empty()) return;
     openIfNeeded();
   }
@@ -96,11 +119,13 @@ void PrinterDevice::flush() {
 void PrinterDevice::finish() {
   flush();
   port_.close();
+  portOpen_ = false;
 }
 
 void PrinterDevice::abandon() {
   pending_.clear();
   port_.close();
+  portOpen_ = false;
   column_ = 1;
 }
 

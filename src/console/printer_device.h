@@ -30,8 +30,6 @@ class PrinterDevice : public LineDevice {
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap);
 
   void setLineWidth(int width) { width_ = width; }
-  int column() const override { return column_; }
-  int width() const override { return width_; }
 
   // Opens the printer (also done by the first output).
   void open();
@@ -65,12 +63,11 @@ class PrinterDevice : public LineDevice {
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
-  int width_ = 80;
-  int column_ = 1;
   std::string pending_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;
   bool flushEveryOperation_ = false;
+  bool portOpen_ = false;
   std::function<void()> operationHook_;
 };
 

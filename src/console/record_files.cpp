@@ -40,8 +40,10 @@ std::optional<std::uint64_t> RecordFiles::lengthIfPresent(const std::string& nam
 
 bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   OpenFile& file = get(id);
-  std::fill(record.begin(), record.end(), '\0');
-  if (n == 0) return false;
+  if (n == 0) {
+    std::fill(record.begin(), record.end(), '\0');
+    return false;
+  }
   const std::size_t length = std::min(record.size(), file.recordLength);
   const std::uint64_t offset = (n - 1) * file.recordLength;
   const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.block.size();
@@ -56,10 +58,14 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   }
   // A record that the file holds only in part gives the bytes it has, but
   // counts as past the end, as it does in the file's record count.
-  if (offset < file.blockOffset || offset - file.blockOffset >= file.block.size()) return false;
+  if (offset < file.blockOffset || offset - file.blockOffset >= file.block.size()) {
+    std::fill(record.begin(), record.end(), '\0');
+    return false;
+  }
   const std::uint64_t start = offset - file.blockOffset;
   const std::size_t available = static_cast<std::size_t>(std::min<std::uint64_t>(length, file.block.size() - start));
   std::memcpy(record.data(), file.block.data() + start, available);
+  std::fill(record.begin() + static_cast<std::ptrdiff_t>(available), record.end(), '\0');
   return start + file.recordLength <= file.block.size();
 }
 

@@ -5,7 +5,7 @@
 
 namespace addrlist {
 
-ScreenModel::ScreenModel() { cells_.fill(Cell{}); }
+ScreenModel::ScreenModel() : LineDevice(kColumns) { cells_.fill(Cell{}); }
 
 Cell ScreenModel::blankCell() const {
   return Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
@@ -50,17 +50,16 @@ bool ScreenModel::takeClearRequest() { return std::exchange(clearRequested_, fal
 
 void ScreenModel::putRun(std::string_view run) {
   const Cell colours = blankCell();
+  std::size_t at = index(row_, column_);
   for (char ch : run) {
-    Cell& target = cells_[index(row_, column_)];
+    Cell& target = cells_[at++];
     target = colours;
     target.byte = static_cast<unsigned char>(ch);
-    ++column_;
   }
   ++changes_;
 }
 
 void ScreenModel::putLineEnd() {
-  column_ = 1;
   if (row_ == kRows) {
     scrollUp();
   } else {

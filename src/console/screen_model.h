@@ -29,8 +29,6 @@ class ScreenModel : public LineDevice {
   void setColours(int foreground, int background);
   void setCursorVisible(bool visible);
 
-  int column() const override { return column_; }
-  int width() const override { return kColumns; }
   int row() const { return row_; }
   bool cursorVisible() const { return cursorVisible_; }
   int foreground() const { return foreground_; }
@@ -59,7 +57,6 @@ class ScreenModel : public LineDevice {
 
   std::array<Cell, kRows * kColumns> cells_{};
   int row_ = 1;
-  int column_ = 1;
   bool cursorVisible_ = true;
   int foreground_ = 7;
   int background_ = 0;

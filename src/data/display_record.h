@@ -1,27 +1,33 @@
 #pragma once
 // The fields of one master record as the listings print them. One working
 // area for the whole run, overwritten by every unpacking.
+//
+// The fields copied as stored are views of the record buffer just read (or
+// of blanks once a listing suppresses them): unpacking copies no bytes, and
+// the views are good until the next read, which is always followed by the
+// next unpacking. The name pieces hold decoded text of their own.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/master_file.h"
 
 namespace addrlist {
 
 struct DisplayRecord {
-  std::string entryKind;
-  std::string nameKey;
-  std::string street;
-  std::string city;
-  std::string state;
-  std::string zipCode;
-  std::string areaCode;
-  std::string phoneNumber;
-  std::string userField1;
-  std::string entryDate;
-  std::string layoutMarker;
-  std::string entryStatus;
-  std::string userField7;
+  std::string_view entryKind;
+  std::string_view nameKey;
+  std::string_view street;
+  std::string_view city;
+  std::string_view state;
+  std::string_view zipCode;
+  std::string_view areaCode;
+  std::string_view phoneNumber;
+  std::string_view userField1;
+  std::string_view entryDate;
+  std::string_view layoutMarker;
+  std::string_view entryStatus;
+  std::string_view userField7;
   int fiveLineLayout = 0;
   std::string namePart1;
   std::string namePart2;
@@ -32,6 +38,9 @@ struct DisplayRecord {
 // the five-line fields when the record asks for them, and for a converted
 // name key its pieces with the name marks decoded.
 void unpackRecord(const MasterRecordBuffer& record, DisplayRecord& display);
+
+// count blanks, for a suppressed field (up to 255).
+std::string_view blanks(std::size_t count);
 
 // The character that a name mark is shown as, or nothing when code is a
 // plain character.

@@ -85,13 +85,13 @@ void blankSuppressedFields(Run& run, std::string& recordNumberText) {
         blankNameFields(d);
         break;
       case 3:
-        d.userField7.assign(8, ' ');
+        d.userField7 = blanks(8);
         break;
       case 4:
         blankTelephone(d);
         break;
       case 5:
-        d.userField1.assign(17, ' ');
+        d.userField1 = blanks(17);
         break;
       default:
         break;
@@ -99,7 +99,9 @@ void blankSuppressedFields(Run& run, std::string& recordNumberText) {
   });
 }
 
-void writeEntryLine(Run& run, const std::string& recordNumberText) {
+// Builds the texts of an entry line in a buffer that lives for the run, so
+// that a line costs no allocation.
+void writeEntryLine(Run& run, const std::string& recordNumberText, std::string& text) {
   const DisplayRecord& d = run.display;
   LineDevice& out = run.channel();
   out.write(recordNumberText);
@@ -107,13 +109,16 @@ void writeEntryLine(Run& run, const std::string& recordNumberText) {
   if (d.entryKind == "F") {
     out.write(d.nameKey);
   } else {
-    out.write(d.namePart1 + " " + d.namePart2 + " " + d.namePart3);
+    text.assign(d.namePart1).append(" ").append(d.namePart2).append(" ").append(d.namePart3);
+    out.write(text);
   }
   out.moveToColumn(36);
   out.write(d.userField7);
   if (!telephoneIsBlank(d)) {
     out.moveToColumn(46);
-    out.write("(" + d.areaCode + ")-" + d.phoneNumber.substr(0, 3) + "-" + d.phoneNumber.substr(3, 4));
+    const std::string_view phone = d.phoneNumber;
+    text.assign("(").append(d.areaCode).append(")-").append(phone.substr(0, 3)).append("-").append(phone.substr(3, 4));
+    out.write(text);
   }
   out.moveToColumn(62);
   out.writeLine(d.userField1);
@@ -171,6 +176,7 @@ void listFormat1(Run& run) {
   };
   ListingRun& listing = run.listing;
   std::string recordNumberText;
+  std::string lineText;
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
     unpackRecord(run.masterFile.record, run.display);
@@ -178,7 +184,7 @@ void listFormat1(Run& run) {
     recordNumberText = rightAligned(listing.recordNumber, 5);
     blankSuppressedFields(run, recordNumberText);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
-    writeEntryLine(run, recordNumberText);
+    writeEntryLine(run, recordNumberText, lineText);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns);
   }

@@ -26,17 +26,17 @@ inline void blankNameFields(DisplayRecord& d) {
   d.namePart1.assign(d.namePart1.size(), ' ');
   d.namePart2.assign(d.namePart2.size(), ' ');
   d.namePart3.assign(1, ' ');
-  d.nameKey.assign(25, ' ');
+  d.nameKey = blanks(25);
 }
 
 inline void blankTelephone(DisplayRecord& d) {
-  d.areaCode.assign(3, ' ');
-  d.phoneNumber.assign(7, ' ');
+  d.areaCode = blanks(3);
+  d.phoneNumber = blanks(7);
 }
 
 inline bool telephoneIsBlank(const DisplayRecord& d) {
-  return d.areaCode.find_first_not_of(' ') == std::string::npos &&
-         d.phoneNumber.find_first_not_of(' ') == std::string::npos;
+  return d.areaCode.find_first_not_of(' ') == std::string_view::npos &&
+         d.phoneNumber.find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace addrlist

@@ -55,7 +55,8 @@ TEST(UnpackRecord, SplitsConvertedNameKeysAtTheirFirstTwoMarks) {
     DisplayRecord d;
     d.namePart2 = "stale";
     d.namePart3 = "s";
-    unpackRecord(bufferOf(record.bytes()), d);
+    const MasterRecordBuffer buffer = bufferOf(record.bytes());  // the views of d look into it
+    unpackRecord(buffer, d);
     EXPECT_EQ(d.namePart1, c.namePart1) << c.what;
     EXPECT_EQ(d.namePart2, c.namePart2) << c.what;
     EXPECT_EQ(d.namePart3, c.namePart3) << c.what;
@@ -78,7 +79,8 @@ TEST(UnpackRecord, CopiesTheStandardFieldsAtTheirWidths) {
       .put(StandardView::entryStatus, 'A')
       .put(StandardView::userField7, "ACC00001");
   DisplayRecord d;
-  unpackRecord(bufferOf(record.bytes()), d);
+  const MasterRecordBuffer buffer = bufferOf(record.bytes());  // the views of d look into it
+    unpackRecord(buffer, d);
   EXPECT_EQ(d.street, "12 MAIN STREET" + std::string(17, ' '));
   EXPECT_EQ(d.city, "SPRINGFIELD     ");
   EXPECT_EQ(d.state, "IL");
@@ -100,7 +102,8 @@ TEST(UnpackRecord, AFiveLineRecordShowsItsFreeLines) {
       .put(StandardView::layoutMarker, '\x1c');
   DisplayRecord d;
   d.namePart2 = "stale";
-  unpackRecord(bufferOf(record.bytes()), d);
+  const MasterRecordBuffer buffer = bufferOf(record.bytes());  // the views of d look into it
+    unpackRecord(buffer, d);
   EXPECT_EQ(d.fiveLineLayout, 1);
   EXPECT_EQ(d.namePart1, "FIRST LINE OF THIRTY-ONE BYTES!");
   EXPECT_EQ(d.nameKey, "FIRST LINE OF THIRTY-ONE ");
@@ -121,7 +124,8 @@ TEST(UnpackRecord, StandardKindFAndBlankKindAreNotConverted) {
     d.namePart1 = "old 1";
     d.namePart2 = "old 2";
     d.namePart3 = "3";
-    unpackRecord(bufferOf(record.bytes()), d);
+    const MasterRecordBuffer buffer = bufferOf(record.bytes());  // the views of d look into it
+    unpackRecord(buffer, d);
     EXPECT_EQ(d.fiveLineLayout, 0) << kind;
     EXPECT_EQ(d.state, "NY") << kind;
     EXPECT_EQ(d.namePart1, "old 1") << kind;
