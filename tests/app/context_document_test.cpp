@@ -116,3 +116,25 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
 
 }  // namespace
 }  // namespace addrlist
+
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+TEST(ContextDocumentFile, AFolderOrAMissingFileIsRefusedWithTheReason) {
+  testing::TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path("ctx"));
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{folder.path("ctx"), "is a folder"}, {folder.path("none.json"), "No such file"}};
+  for (const auto& c : cases) {
+    auto result = ContextDocument::load(c.path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.path;
+    EXPECT_NE(std::get<std::string>(result).find(c.reason), std::string::npos) << std::get<std::string>(result);
+  }
+}
+
+}  // namespace
+}  // namespace addrlist
