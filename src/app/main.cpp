@@ -46,7 +46,7 @@ int run(const std::string& contextPath) {
   auto port = makePrinterPort(setting.printerDestination);
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
   printer.setOperationHook([&console] { console.serviceInput(); });
-  console.setBeforeWait([&printer] { printer.flush(); });
+  console.setBeforeWait([&printer] { printer.flushBeforeWait(); });
   PosixFileStore store;
   RecordFiles files(store, trap);
   ExecTransfer transfer([&terminal] { terminal.restore(); });

@@ -1,12 +1,50 @@
 #include "app/run_error_trap.h"
 
+#include "app/required_files.h"
+#include "app/return_to_menu.h"
 #include "app/run.h"
+#include "console/shared_operations.h"
 
 namespace addrlist {
+namespace {
+
+// The one chance a printer gets: the user is asked to switch it on, and
+// after about five seconds the failed step is performed again.
+void showPrinterWarning(Run& run) {
+  Console& console = run.console;
+  console.clear();
+  console.locate(12, 16, true);
+  console.setColours(31, 0);
+  console.writeLine("TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.");
+  console.setColours(7, 0);
+  pauseSteps(console, 10000);
+  console.clear();
+  console.locate(12, 35, true);
+  console.setColours(0, 7);
+  console.writeLine(" THANK YOU. ");
+  console.setColours(7, 0);
+}
+
+}  // namespace
 
 void RunErrorTrap::handle(const PlatformError& error) {
-  // The trap removes itself and the error goes on to the program's error
-  // report, which ends the program.
+  const int code = error.code();
+  if (isPrinterFault(code) && run_.printerRetried == 1) {
+    // A second printer fault in the run: nothing more goes to the printer.
+    run_.printer.abandon();
+    returnToMenu(false);
+  }
+  if (code == errorCode::diskNotReady) {
+    reportMissingMasterFile(run_);
+    returnToMenu(false);
+  }
+  if (isPrinterFault(code)) {
+    showPrinterWarning(run_);
+    run_.printerRetried = 1;
+    return;  // the failed step is performed again
+  }
+  // Any other error: the trap removes itself and the error goes on to the
+  // program's error report, which ends the program.
   run_.trap.remove();
   throw error;
 }

@@ -59,7 +59,7 @@ void PrinterDevice::afterOperation() {
 
 void PrinterDevice::openIfNeeded() {
   if (portOpen_) return;
-  trap_.performStep([&] { port_.open(); });
+  trap_.performStep([&] { guardedAgainstReentry([&] { port_.open(); }); });
   portOpen_ = true;
   lastFlush_ = clock_.now();
 }
@@ -111,9 +111,23 @@ void PrinterDevice::flush() {
     if (pending_.empty()) return;
     openIfNeeded();
   }
-  if (!pending_.empty()) trap_.performStep([&] { sendPending(); });
+  if (!pending_.empty()) trap_.performStep([&] { guardedAgainstReentry([&] { sendPending(); }); });
   lastFlush_ = clock_.now();
   operationsSinceClockCheck_ = 0;
+}
+
+void PrinterDevice::flushBeforeWait() {
+  // While the error trap handles a failed step, its warning pauses; the
+  // failed step is performed again after the warning, not from its pause.
+  if (failing_) return;
+  flush();
+}
+
+template <class Step>
+void PrinterDevice::guardedAgainstReentry(Step&& step) {
+  failing_ = true;
+  step();
+  failing_ = false;
 }
 
 void PrinterDevice::finish() {
@@ -126,6 +140,7 @@ void PrinterDevice::abandon() {
   pending_.clear();
   port_.close();
   portOpen_ = false;
+  failing_ = false;
   column_ = 1;
 }
 

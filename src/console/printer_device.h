@@ -37,6 +37,9 @@ class PrinterDevice : public LineDevice {
   void formFeed();
   // Sends what is buffered.
   void flush();
+  // The same before a wait for the user, unless a failed step of the
+  // printer is being handled (its warning waits too).
+  void flushBeforeWait();
   // Sends what is buffered and closes the printer.
   void finish();
   // Drops what is buffered and closes the printer: nothing more reaches it.
@@ -57,6 +60,10 @@ class PrinterDevice : public LineDevice {
 
  private:
   void sendPending();
+  // Marks the printer as failing while step runs, so that a wait inside the
+  // error trap does not send again; the mark stays when step throws.
+  template <class Step>
+  void guardedAgainstReentry(Step&& step);
   void openIfNeeded();
 
   PrinterPort& port_;
@@ -68,6 +75,7 @@ class PrinterDevice : public LineDevice {
   unsigned operationsSinceClockCheck_ = 0;
   bool flushEveryOperation_ = false;
   bool portOpen_ = false;
+  bool failing_ = false;
   std::function<void()> operationHook_;
 };
 

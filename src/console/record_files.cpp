@@ -6,7 +6,6 @@
 namespace addrlist {
 namespace {
 
-constexpr std::size_t kReadAheadBytes = 256 * 1024;
 constexpr std::size_t kLongestTextLine = 64 * 1024;
 
 }  // namespace
@@ -49,7 +48,7 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.block.size();
   if (!cached) {
     trap_.performStep([&] {
-      const std::size_t want = std::max(kReadAheadBytes / file.recordLength, std::size_t{1}) * file.recordLength;
+      const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
       file.block.resize(want);
       const std::size_t got = store_.readAt(file.handle, offset, file.block.data(), want);
       file.block.resize(got);

@@ -40,6 +40,10 @@ class RecordFiles {
   void closeAll();
   void remove(const std::string& name);
 
+  // How many bytes a record read fetches ahead (at least one record). Tests
+  // make it one record, so that every record read reaches the files.
+  void setReadAheadBytes(std::size_t bytes) { readAheadBytes_ = bytes; }
+
   FileId openText(const std::string& name);
   // The next line without its line end; nothing at the end of the file.
   std::optional<std::string> readLine(FileId file);
@@ -59,6 +63,7 @@ class RecordFiles {
   FileStore& store_;
   TrapSlot& trap_;
   std::vector<std::optional<OpenFile>> files_;
+  std::size_t readAheadBytes_ = 256 * 1024;
 };
 
 }  // namespace addrlist

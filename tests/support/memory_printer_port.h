@@ -3,6 +3,7 @@
 // fail at its Nth operation (an open or a write), once or from then on.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/platform_error.h"
 #include "console/printer_port.h"
@@ -20,6 +21,8 @@ class MemoryPrinterPort final : public PrinterPort {
   // operation from then on fails too.
   void failAt(int step, int code, bool lasting);
   const std::string& bytes() const { return bytes_; }
+  // The length of bytes() once operation number n (from 1) was done.
+  std::size_t bytesAfterOperation(int n) const;
   int operations() const { return operations_; }
   int opens() const { return opens_; }
 
@@ -27,6 +30,7 @@ class MemoryPrinterPort final : public PrinterPort {
   void countOperation();
 
   std::string bytes_;
+  std::vector<std::size_t> bytesAfter_;  // by operation
   bool open_ = false;
   int operations_ = 0;
   int opens_ = 0;

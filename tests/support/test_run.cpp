@@ -46,7 +46,7 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
 TestPlatform::TestPlatform(std::chrono::microseconds delayStep)
     : console(terminal, clock, delayStep), printer(printerPort, PrinterEncoding::Utf8, clock, trap) {
   printer.setOperationHook([this] { console.serviceInput(); });
-  console.setBeforeWait([this] { printer.flush(); });
+  console.setBeforeWait([this] { printer.flushBeforeWait(); });
 }
 
 std::vector<std::string> screenRows(const ScreenModel& screen) {

@@ -18,6 +18,7 @@
 #include "console/printer_device.h"
 #include "console/program_transfer.h"
 #include "console/record_files.h"
+#include "support/failing_file_store.h"
 #include "support/memory_printer_port.h"
 #include "support/memory_terminal.h"
 #include "support/virtual_clock.h"
@@ -59,7 +60,7 @@ struct TestPlatform {
   Console console;
   MemoryPrinterPort printerPort;
   PrinterDevice printer;
-  PosixFileStore store;
+  FailingFileStore store;
   RecordFiles files{store, trap};
   TemporaryFolder folder;
   RecordingTransfer transfer;
