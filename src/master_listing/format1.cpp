@@ -9,6 +9,7 @@
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
+#include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 
 namespace addrlist {
@@ -50,14 +51,7 @@ void endWideHeadingLine(Run& run) {
 
 void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
   LineDevice& out = run.channel();
-  out.write("MASTER-FILE ENTRIES (Opt.11/Format-1)");
-  out.moveToColumn(48);
-  out.write("DATE/" + run.console.todayText());
-  // The page number ends in column 80; a number of more than three digits
-  // widens its field to the left.
-  const std::string page = "PAGE-" + rightAligned(run.listing.pageNumber, 3);
-  out.moveToColumn(81 - static_cast<int>(page.size()));
-  out.write(page);
+  writeTitleLine(run, "MASTER-FILE ENTRIES (Opt.11/Format-1)", 48, 80);
   out.write(run.context.headingText + "-");
   out.moveToColumn(1);
   for (int field = 1; field <= kFields; ++field) {

@@ -9,6 +9,8 @@
 #include "data/master_file.h"
 #include "master_listing/destination_notice.h"
 #include "master_listing/format1.h"
+#include "master_listing/format2.h"
+#include "master_listing/format3.h"
 #include "master_listing/format_choice.h"
 #include "master_listing/suppression_dialog.h"
 
@@ -22,14 +24,27 @@ void writeTitle(Console& console) {
   console.setColours(7, 0);
 }
 
+[[noreturn]] void startFormat2(Run& run) {
+  run.listing.linesPerPage = run.context.lineWidth == 132 ? 50 : 25;
+  setUpFormat2Headings(run);
+  if (run.context.lineWidth == 132) {
+    writeFormat2WidePageHeading(run);
+  } else {
+    if (run.context.lineWidth == 0) run.console.clear();
+    writeFormat2PageHeading(run);
+  }
+  listFormat2(run);
+}
+
 [[noreturn]] void startFormat(Run& run, char formatChoice) {
   switch (formatChoice) {
     case '1':
       run.listing.linesPerPage = 50;
       listFormat1(run);
+    case '2':
+      startFormat2(run);
     default:
-      // Formats 2 and 3 are not built yet.
-      finishListing(run);
+      listFormat3(run);
   }
 }
 

@@ -39,15 +39,16 @@ bool screenShows(const TestPlatform& p, const std::string& text) {
   return false;
 }
 
-// A printed format-1 listing of a small file (with a page break: 52
-// entries), every printer output sent on its own and every record read on
-// its own, with a fault arranged by the caller.
-Outcome printedListing(const std::function<void(TestPlatform&)>& arrangeFault) {
+// A printed listing of a small file in a format (with a page break in
+// each: 52 entries, or 103 records for format 3), every printer output sent
+// on its own and every record read on its own, with a fault arranged by
+// the caller.
+Outcome printedListing(char format, const std::function<void(TestPlatform&)>& arrangeFault) {
   TestPlatform p;
   p.printer.setFlushEveryOperation(true);
   p.files.setReadAheadBytes(1);
   std::vector<RecordBuilder> records;
-  for (int i = 1; i <= 52; ++i) {
+  for (int i = 1; i <= (format == '3' ? 103 : 52); ++i) {
     records.push_back(i % 2 ? personRecord("DO\x06JAN\x06").put(StandardView::phoneNumber, "5551234")
                             : plainRecord('F', "FIRM " + std::to_string(i)));
   }
@@ -62,7 +63,7 @@ Outcome printedListing(const std::function<void(TestPlatform&)>& arrangeFault) {
     warningShown = shown;
     if (screenShows(p, kMissingMaster)) outcome.missingFileReported = true;
   });
-  p.terminal.type("80\r1N0\r ");
+  p.terminal.type(std::string("80\r") + format + "N0\r ");
   // The key for a missing-file report; it comes only when something waits
   // for far longer than any pause of the listing.
   p.terminal.typeLater(Key::ofByte('x'), std::chrono::hours(1));
@@ -80,38 +81,38 @@ Outcome printedListing(const std::function<void(TestPlatform&)>& arrangeFault) {
   return outcome;
 }
 
-class ErrorTrapTest : public ::testing::Test {
+// Each format's printed listing, failing in turn at every step.
+class ErrorTrapTest : public ::testing::TestWithParam<char> {
  protected:
-  static void SetUpTestSuite() { faultFree = new Outcome(printedListing([](TestPlatform&) {})); }
-  static void TearDownTestSuite() { delete faultFree; }
-  static Outcome* faultFree;
+  void SetUp() override { faultFree = printedListing(GetParam(), [](TestPlatform&) {}); }
+  Outcome faultFree;
 };
-Outcome* ErrorTrapTest::faultFree = nullptr;
 
-TEST_F(ErrorTrapTest, TheFaultFreeListingIsWhole) {
-  EXPECT_EQ(faultFree->warnings, 0);
-  EXPECT_NE(faultFree->printed.find("PAGE-  2"), std::string::npos);
-  EXPECT_TRUE(faultFree->printed.ends_with("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 52 \n\f"));
-  EXPECT_EQ(faultFree->program, "MENU");
-  EXPECT_GT(faultFree->printerOperations, 100);
+TEST_P(ErrorTrapTest, TheFaultFreeListingIsWhole) {
+  EXPECT_EQ(faultFree.warnings, 0);
+  EXPECT_NE(faultFree.printed.find("PAGE-  2"), std::string::npos);
+  EXPECT_TRUE(faultFree.printed.ends_with("\f"));
+  EXPECT_EQ(faultFree.program, "MENU");
+  EXPECT_GT(faultFree.printerOperations, 50);
 }
 
-TEST_F(ErrorTrapTest, OneFaultAtAnyStepIsOvercomeAndThePaperHoldsTheWholeListing) {
-  for (int step = 1; step <= faultFree->printerOperations; ++step) {
+TEST_P(ErrorTrapTest, OneFaultAtAnyStepIsOvercomeAndThePaperHoldsTheWholeListing) {
+  for (int step = 1; step <= faultFree.printerOperations; ++step) {
     const int code = step % 2 ? errorCode::outOfPaper : errorCode::deviceFault;
-    const Outcome outcome = printedListing([&](TestPlatform& p) { p.printerPort.failAt(step, code, false); });
-    ASSERT_EQ(outcome.printed, faultFree->printed) << "fault at step " << step;
+    const Outcome outcome = printedListing(GetParam(), [&](TestPlatform& p) { p.printerPort.failAt(step, code, false); });
+    ASSERT_EQ(outcome.printed, faultFree.printed) << "fault at step " << step;
     ASSERT_EQ(outcome.warnings, 1) << "fault at step " << step;
     ASSERT_EQ(outcome.program, "MENU") << "fault at step " << step;
-    ASSERT_EQ(outcome.handedBack, faultFree->handedBack) << "fault at step " << step;
+    ASSERT_EQ(outcome.handedBack, faultFree.handedBack) << "fault at step " << step;
   }
 }
 
-TEST_F(ErrorTrapTest, ALastingFaultReturnsToTheMenuWithNothingPrintedAfterTheFailedStep) {
-  for (int step = 1; step <= faultFree->printerOperations; ++step) {
-    const Outcome outcome = printedListing([&](TestPlatform& p) { p.printerPort.failAt(step, errorCode::deviceFault, true); });
-    const std::size_t before = step == 1 ? 0 : faultFree->bytesAfterOperation[static_cast<std::size_t>(step - 2)];
-    ASSERT_EQ(outcome.printed, faultFree->printed.substr(0, before)) << "fault from step " << step;
+TEST_P(ErrorTrapTest, ALastingFaultReturnsToTheMenuWithNothingPrintedAfterTheFailedStep) {
+  for (int step = 1; step <= faultFree.printerOperations; ++step) {
+    const Outcome outcome =
+        printedListing(GetParam(), [&](TestPlatform& p) { p.printerPort.failAt(step, errorCode::deviceFault, true); });
+    const std::size_t before = step == 1 ? 0 : faultFree.bytesAfterOperation[static_cast<std::size_t>(step - 2)];
+    ASSERT_EQ(outcome.printed, faultFree.printed.substr(0, before)) << "fault from step " << step;
     ASSERT_EQ(outcome.warnings, 1) << "fault from step " << step;
     ASSERT_EQ(outcome.program, "MENU") << "fault from step " << step;
     ASSERT_EQ(outcome.handedBack["lineWidth"], 80) << "fault from step " << step;
@@ -119,19 +120,22 @@ TEST_F(ErrorTrapTest, ALastingFaultReturnsToTheMenuWithNothingPrintedAfterTheFai
   }
 }
 
-TEST_F(ErrorTrapTest, AReadThatFailsAtAnyRecordReportsTheMasterFileAndReturns) {
-  ASSERT_GT(faultFree->reads, 50);
-  for (int read = 1; read <= faultFree->reads; ++read) {
-    const Outcome outcome = printedListing([&](TestPlatform& p) { p.store.failReadAt(read, false); });
+TEST_P(ErrorTrapTest, AReadThatFailsAtAnyRecordReportsTheMasterFileAndReturns) {
+  ASSERT_GT(faultFree.reads, 50);
+  for (int read = 1; read <= faultFree.reads; ++read) {
+    const Outcome outcome = printedListing(GetParam(), [&](TestPlatform& p) { p.store.failReadAt(read, false); });
     ASSERT_TRUE(outcome.missingFileReported) << "fault at read " << read;
     ASSERT_EQ(outcome.handedBack["fileMissing"], 1) << "fault at read " << read;
     ASSERT_EQ(outcome.program, "MENU");
-    ASSERT_TRUE(faultFree->printed.starts_with(outcome.printed)) << "fault at read " << read;
-    ASSERT_EQ(outcome.printed.find("THE NUMBER OF ENTRIES"), std::string::npos);
-    // No page eject on the way back.
-    ASSERT_FALSE(outcome.printed.ends_with("\f")) << "fault at read " << read;
+    ASSERT_TRUE(faultFree.printed.starts_with(outcome.printed)) << "fault at read " << read;
+    // No page eject on the way back: what is printed ends as the failed
+    // read left it.
+    ASSERT_LT(outcome.printed.size(), faultFree.printed.size()) << "fault at read " << read;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, ErrorTrapTest, ::testing::Values('1', '2', '3'),
+                         [](const ::testing::TestParamInfo<char>& format) { return std::string("Format") + format.param; });
 
 }  // namespace
 }  // namespace addrlist

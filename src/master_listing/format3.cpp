@@ -1,0 +1,126 @@
+#include "master_listing/format3.h"
+
+#include "app/run.h"
+#include "console/run_control.h"
+#include "console/shared_operations.h"
+#include "data/display_record.h"
+#include "master_listing/page_heading.h"
+
+namespace addrlist {
+namespace {
+
+constexpr std::size_t kNameCellWidth = 27;
+constexpr std::int64_t kRowsPerPage = 50;
+
+bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool telephoneSuppressed(const MenuContext& context) {
+  const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;
+  for (std::size_t position = 1; position <= count; ++position) {
+    if (context.suppressedField(position) == 6) return true;
+  }
+  return false;
+}
+
+std::string nameOf(const DisplayRecord& d) {
+  if (d.entryKind == "F") {
+    const auto end = d.nameKey.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(d.nameKey.substr(0, end + 1));
+  }
+  // An empty slot has no name: its cell is the dot leader alone.
+  if (d.entryKind == " ") return {};
+  std::string name = d.namePart1 + "," + d.namePart2;
+  if (!d.namePart3.empty() && d.namePart3 != " ") name += " " + d.namePart3;
+  return name;
+}
+
+std::string phoneCellOf(std::string_view areaCode, std::string_view phoneNumber) {
+  std::string cell(areaCode);
+  cell += allBlank(areaCode) ? " " : "/";
+  if (allBlank(phoneNumber)) {
+    cell += std::string(8, ' ');
+  } else {
+    cell += std::string(phoneNumber.substr(0, 3)) + "-" + std::string(phoneNumber.substr(3, 4));
+  }
+  return cell;
+}
+
+void endRow(Run& run) {
+  // Rows are 80 characters on every device; on the 132-column printer a
+  // blank and a line end follow.
+  if (run.context.lineWidth == 132) {
+    run.channel().writeBlanks(1);
+    run.channel().lineEnd();
+  }
+}
+
+void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right) {
+  LineDevice& out = run.channel();
+  out.write(left.nameCell + left.phoneCell + "  " + right.nameCell + right.phoneCell);
+  endRow(run);
+}
+
+void startNextPage(Run& run) {
+  if (run.toPrinter()) {
+    ejectPrinterPage(run.printer, run.console);
+  } else {
+    run.console.writeLine(" ");
+    run.console.writeLine(" ");
+  }
+  writeFormat3PageHeading(run);
+}
+
+}  // namespace
+
+TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& context) {
+  TelephoneCells cells;
+  cells.nameCell = nameOf(d);
+  // A name longer than its cell is cut, so that the columns never move.
+  cells.nameCell.resize(kNameCellWidth, '.');
+  cells.phoneCell = telephoneSuppressed(context) ? phoneCellOf(blanks(3), blanks(7)) : phoneCellOf(d.areaCode, d.phoneNumber);
+  return cells;
+}
+
+TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
+  readMasterRecord(run, static_cast<std::uint64_t>(n));
+  unpackRecord(run.masterFile.record, run.display);
+  return telephoneCellsOf(run.display, run.context);
+}
+
+void writeFormat3PageHeading(Run& run) {
+  ++run.listing.pageNumber;
+  run.console.setColours(14, 0);
+  writeTitleLine(run, "T E L E P H O N E    L I S T (Opt.11/Format-3)", 48, 80);
+  writeRuleLine(run);
+  run.console.setColours(7, 0);
+}
+
+void listFormat3(Run& run) {
+  const auto entryCount = static_cast<std::int64_t>(run.context.entryCount);
+  std::int64_t pageFirstEntry = static_cast<std::int64_t>(run.context.startEntry) + 1;
+  bool rightColumnEnded = false;
+  run.listing.pageNumber = 0;
+  if (!run.toPrinter()) run.console.clear();
+  writeFormat3PageHeading(run);
+  const TelephoneCells noCells{std::string(kNameCellWidth, ' '), std::string(12, ' ')};
+  for (;;) {
+    const std::int64_t pageLastEntry = pageFirstEntry + kRowsPerPage - 1;
+    for (std::int64_t rowEntry = pageFirstEntry; rowEntry <= pageLastEntry; ++rowEntry) {
+      if (rowEntry > entryCount) finishListing(run);
+      const TelephoneCells left = buildTelephoneCells(run, rowEntry);
+      TelephoneCells right = noCells;
+      if (rowEntry + kRowsPerPage > entryCount) {
+        rightColumnEnded = true;
+      } else {
+        right = buildTelephoneCells(run, rowEntry + kRowsPerPage);
+      }
+      writeRow(run, left, right);
+      pollRunControl(run, nullptr);
+    }
+    if (rightColumnEnded) finishListing(run);
+    pageFirstEntry += 2 * kRowsPerPage;
+    startNextPage(run);
+  }
+}
+
+}  // namespace addrlist

@@ -1,0 +1,30 @@
+#pragma once
+// Format 3: the two-column telephone list. A page holds 50 rows; its left
+// column lists 50 consecutive records and its right column the next 50.
+#include <cstdint>
+#include <string>
+
+namespace addrlist {
+
+struct Run;
+struct DisplayRecord;
+struct MenuContext;
+
+struct TelephoneCells {
+  std::string nameCell;   // 27 characters: the name and a dot leader
+  std::string phoneCell;  // 12 characters: area code, separator, number
+};
+
+// Lists records startEntry + 1 to entryCount; never returns.
+[[noreturn]] void listFormat3(Run& run);
+
+// Raises the page number and writes the page heading, in yellow on the
+// screen.
+void writeFormat3PageHeading(Run& run);
+
+// Reads record n, unpacks it and builds its two cells.
+TelephoneCells buildTelephoneCells(Run& run, std::int64_t n);
+// The cells of the record just unpacked.
+TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& context);
+
+}  // namespace addrlist
