@@ -83,8 +83,15 @@ std::optional<std::string> AddrlistTest::menuTerminalModes() const {
 }
 
 std::vector<std::string> AddrlistTest::environment() const {
-  return {"PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin", "HOME=" + folder_.string(), "TERM=screen",
-          "PROGRAM=" + kAddrlist, "OUT=" + (folder_ / "output").string()};
+  std::vector<std::string> variables = {"PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin",
+                                        "HOME=" + folder_.string(), "TERM=screen", "PROGRAM=" + kAddrlist,
+                                        "OUT=" + (folder_ / "output").string()};
+  variables.insert(variables.end(), variables_.begin(), variables_.end());
+  return variables;
+}
+
+void AddrlistTest::setVariable(const std::string& name, const std::string& value) {
+  variables_.push_back(name + "=" + value);
 }
 
 std::vector<std::string> AddrlistTest::shellCommand(const std::string& script) const {
@@ -96,6 +103,18 @@ std::vector<std::string> AddrlistTest::shellCommand(const std::string& script) c
 
 std::unique_ptr<TmuxSession> AddrlistTest::startInTmux(const std::string& script, PaneSize size) const {
   return std::make_unique<TmuxSession>(shellCommand(script), (folder_ / "work").string(), size);
+}
+
+std::unique_ptr<TmuxSession> AddrlistTest::startInTmuxCopyingOutput(const std::string& script,
+                                                                    const std::string& copyName,
+                                                                    PaneSize size) const {
+  // The script waits for a go-ahead mark until the copy is set up, so that
+  // not a byte of its output is missed.
+  const std::string goAhead = (folder_ / "output" / "go-ahead").string();
+  auto session = startInTmux("while [ ! -e " + shellQuoted(goAhead) + " ]; do sleep 0.01; done; " + script, size);
+  session->copyOutputTo(pathOf(copyName).string());
+  std::ofstream{goAhead};
+  return session;
 }
 
 std::string AddrlistTest::thenMarkTheEnd(const std::string& call, const std::string& afterwards) {

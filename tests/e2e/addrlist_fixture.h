@@ -46,13 +46,20 @@ class AddrlistTest : public ::testing::Test {
   std::optional<std::string> menuTerminalModes() const;
 
   // The environment the program runs in: nothing of the user's, PATH with
-  // the test's bin folder first, and for scripts PROGRAM naming addrlist and
-  // OUT naming the output folder.
+  // the test's bin folder first, for scripts PROGRAM naming addrlist and
+  // OUT naming the output folder, and the variables set by setVariable.
   std::vector<std::string> environment() const;
+  // Adds `name`=`value` to the environment of the sessions started later.
+  void setVariable(const std::string& name, const std::string& value);
   // `script` run by /bin/sh in that environment.
   std::vector<std::string> shellCommand(const std::string& script) const;
   // `script` running in a new tmux session in the working folder.
   std::unique_ptr<TmuxSession> startInTmux(const std::string& script, PaneSize size = {}) const;
+  // The same, but `script` begins only when everything the pane's command
+  // writes is also copied, byte for byte, to `copyName` in the test folder:
+  // the bells and escape sequences that no screen shows.
+  std::unique_ptr<TmuxSession> startInTmuxCopyingOutput(const std::string& script, const std::string& copyName,
+                                                        PaneSize size = {}) const;
 
   // A script that runs the shell command line `call`, then `afterwards`,
   // then writes "ended STATUS" (the exit status of `call`) into the pane's
@@ -68,6 +75,7 @@ class AddrlistTest : public ::testing::Test {
 
  private:
   std::filesystem::path folder_;
+  std::vector<std::string> variables_;
 };
 
 // One-line texts: a message ends with its only line end.

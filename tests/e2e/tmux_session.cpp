@@ -114,6 +114,25 @@ Screen TmuxSession::screen() const {
   return rows;
 }
 
+StyledScreen TmuxSession::styledScreen() const {
+  std::istringstream lines(tmux({"display-message", "-p", "-t", target_, "#{pane_width} #{pane_height}", ";",
+                                 "capture-pane", "-p", "-e", "-t", target_}));
+  int width = 0;
+  int height = 0;
+  lines >> width >> height;
+  lines.ignore(1);  // the line end after the size
+  std::ostringstream capture;
+  capture << lines.rdbuf();
+  return parseStyledCapture(capture.str(), width, height);
+}
+
+ScreenPosition TmuxSession::cursor() const {
+  std::istringstream position(format("#{cursor_y} #{cursor_x}"));
+  ScreenPosition at;
+  position >> at.row >> at.column;
+  return ScreenPosition{at.row + 1, at.column + 1};
+}
+
 ::testing::AssertionResult TmuxSession::waitUntil(const std::function<bool()>& condition, const std::string& what,
                                                   std::chrono::milliseconds timeout) const {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -191,6 +210,10 @@ int TmuxSession::exitStatus() const {
 
 void TmuxSession::resize(PaneSize size) const {
   tmux({"resize-window", "-t", target_, "-x", std::to_string(size.columns), "-y", std::to_string(size.rows)});
+}
+
+void TmuxSession::copyOutputTo(const std::string& path) const {
+  tmux({"pipe-pane", "-O", "-t", target_, "cat >> " + shellQuoted(path)});
 }
 
 }  // namespace addrlist::e2e

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "styled_screen.h"
+
 namespace addrlist::e2e {
 
 // The rows of a pane, top to bottom. tmux drops the blanks at the end of a
@@ -33,6 +35,17 @@ struct PaneSize {
 
 inline void PrintTo(const PaneSize& size, std::ostream* out) { *out << size.columns << "x" << size.rows; }
 
+// A place on the screen, counted from 1 as the program's screens are.
+struct ScreenPosition {
+  int row = 0;
+  int column = 0;
+  bool operator==(const ScreenPosition&) const = default;
+};
+
+inline void PrintTo(const ScreenPosition& at, std::ostream* out) {
+  *out << "row " << at.row << ", column " << at.column;
+}
+
 class TmuxSession {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
@@ -49,6 +62,10 @@ class TmuxSession {
 
   // The pane as it is now, one entry per row of the pane.
   Screen screen() const;
+  // The pane as it is now, with the colours of every cell.
+  StyledScreen styledScreen() const;
+  // Where the cursor stands.
+  ScreenPosition cursor() const;
 
   // Polls `condition` about every 20 ms until it holds. On time-out the
   // result fails with `what` and the last screen.
@@ -77,6 +94,10 @@ class TmuxSession {
   int exitStatus() const;
 
   void resize(PaneSize size) const;
+
+  // From now on, every byte that the command in the pane writes is also
+  // appended to the file at `path`, as it comes, before tmux interprets it.
+  void copyOutputTo(const std::string& path) const;
 
  private:
   // Runs one tmux command line against this session's server and returns

@@ -1,0 +1,130 @@
+#include "listing_support.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "data/field_labels.h"
+
+namespace addrlist::e2e {
+
+std::string boxLines(std::size_t count) {
+  std::string lines;
+  for (std::size_t i = 0; i < count; ++i) lines += "\u2550";
+  return lines;
+}
+
+Screen screenWith(std::initializer_list<std::pair<int, std::string>> rows) {
+  Screen screen = blankScreen();
+  for (const auto& [row, text] : rows) screen[static_cast<std::size_t>(row - 1)] = text;
+  return screen;
+}
+
+Screen bannerScreen() { return screenWith({{13, kBanner}}); }
+
+Screen outputDeviceScreen(const std::string& typed) {
+  Screen screen = screenWith({{1, kOption11Title},
+                              {5, "   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS"},
+                              {7, "or AN `S' FOR OUTPUT TO THE SCREEN:" + kEnterSymbol}});
+  if (!typed.empty()) screen[6] += std::string(9, ' ') + typed;
+  return screen;
+}
+
+Screen lastRows(std::vector<std::string> lines) {
+  lines.emplace_back();
+  if (lines.size() > 25) lines.erase(lines.begin(), lines.end() - 25);
+  lines.resize(25);
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  return lines;
+}
+
+std::string placed(const std::vector<std::pair<int, std::string>>& pieces) {
+  std::string line;
+  for (const auto& [column, text] : pieces) {
+    if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return line;
+}
+
+std::string padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string todayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+RecordBuilder personRecord(const std::string& codedKey, char status) {
+  RecordBuilder record;
+  record.put(StandardView::entryKind, 'L').put(StandardView::nameKey, codedKey).put(StandardView::entryStatus, status);
+  return record;
+}
+
+RecordBuilder plainRecord(char kind, const std::string& nameKey, char status) {
+  RecordBuilder record;
+  record.put(StandardView::entryKind, kind).put(StandardView::nameKey, nameKey).put(StandardView::entryStatus, status);
+  return record;
+}
+
+std::string joinedRecords(const std::vector<RecordBuilder>& records) {
+  std::string bytes;
+  for (const RecordBuilder& record : records) bytes += record.bytes();
+  return bytes;
+}
+
+std::string labelFile(const std::vector<std::string>& labels) {
+  RecordBuilder record(kLabelRecordLength);
+  for (std::size_t i = 1; i <= labels.size(); ++i) record.put(RecordField{23 * i - 21, kLabelLength}, labels[i - 1]);
+  return record.bytes();
+}
+
+Json menuContext(int optionNumber) {
+  return Json{
+      {"indexKeyLength", 30},
+      {"contextPresent", 1},
+      {"entryCount", 17},
+      {"suppressCount", 2},
+      {"masterEntryCount", 16},
+      {"optionNumber", optionNumber},
+      {"answerKey", "Y"},
+      {"startEntry", 5},
+      {"fileMissing", 0},
+      {"lineWidth", 0},
+      {"headingText", "ADDRESS FILE \u00c4RZTE M\u00fcller \u2591\u2592\u2593 \u00df"},
+      {"indexHeaderFileName", "NAMES.HDR"},
+      {"indexFileName", "NAMES.NDX"},
+      {"labelFileName", "LABELS.DAT"},
+      {"masterFileName", "MASTER.DAT"},
+      {"suppressedFields", {3, 5, 0, 0, 0, 0, 0, 0, 0}},
+      {"menuState", {{"lastOption", 3}, {"history", {1, 2.5, {{"note", "kept"}, {"none", nullptr}}}}, {"flag", true}}},
+      {"menuVersion", "2.10"},
+  };
+}
+
+void expectHandedBack(const std::optional<std::string>& received, const Json& original, const Json& written) {
+  ASSERT_TRUE(received.has_value()) << "MENU received no file";
+  const Json handedBack = Json::parse(*received, nullptr, false);
+  ASSERT_TRUE(handedBack.is_object()) << *received;
+  for (const auto& [key, value] : original.items()) {
+    ASSERT_TRUE(handedBack.contains(key)) << key << " is missing from\n" << *received;
+    EXPECT_EQ(handedBack.at(key), written.contains(key) ? written.at(key) : value) << key;
+  }
+  for (const auto& [key, value] : handedBack.items()) {
+    EXPECT_TRUE(original.contains(key) || written.contains(key)) << key << " was added: " << value.dump();
+  }
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+}  // namespace addrlist::e2e

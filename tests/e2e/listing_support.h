@@ -1,0 +1,77 @@
+#pragma once
+// What the tests of the two options share: the texts of the screens as the
+// terminal shows them (code page 437 in its UTF-8 glyphs), data files built
+// record by record, and the check of the context that MENU receives.
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tmux_session.h"
+#include "tools/record_builder.h"
+
+namespace addrlist::e2e {
+
+using Json = nlohmann::ordered_json;
+
+inline const std::string kBanner = std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.');
+inline const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
+inline const std::string kOption11Title = "OPTION-#11. PRINTING ABBREVIATED FORMAT / MASTER-FILE ENTRIES.";
+
+// Code page 437 glyphs as the terminal shows them.
+inline const std::string kEnterSymbol = "\u25c4\u2500\u2500\u2518";  // bytes 17, 196, 196, 217
+inline const std::string kBoxSide = "\u2551";                        // 186
+inline const std::string kBoxLowerLeft = "\u255a";                   // 200
+inline const std::string kBoxTeeUp = "\u2569";                       // 202
+inline const std::string kBoxLowerRight = "\u255d";                  // 188
+std::string boxLines(std::size_t count);                             // 205 `count` times
+
+// Option 11 asks for the output device below its title, with `typed` as
+// it stands in the answer field (from column 49).
+Screen outputDeviceScreen(const std::string& typed = "");
+// The first row of the format question, which follows an accepted width.
+inline const std::string kFormatQuestion = "WHICH FORMAT (`1'/`2'/`3') IS DESIRED?";
+
+// A screen with these rows (counted from 1) and every other row empty.
+Screen screenWith(std::initializer_list<std::pair<int, std::string>> rows);
+Screen bannerScreen();
+
+// The rows a screen shows after `lines` were written one below the other
+// from the top, scrolling at the bottom, with the cursor on the row after
+// the last line: the last 25 of them, blanks at their ends dropped.
+Screen lastRows(std::vector<std::string> lines);
+
+// A line of text with each piece placed at its column (from 1), blanks
+// between them.
+std::string placed(const std::vector<std::pair<int, std::string>>& pieces);
+// `text` blank-padded to `width`.
+std::string padded(std::string text, std::size_t width);
+
+// Today's date as the program writes it: MM-DD-YYYY, local time.
+std::string todayText();
+
+// Master records as the file system writes them: kind "L" with a coded
+// name key, or any kind with a name key as it is stored.
+RecordBuilder personRecord(const std::string& codedKey, char status = 'A');
+RecordBuilder plainRecord(char kind, const std::string& nameKey, char status = 'A');
+std::string joinedRecords(const std::vector<RecordBuilder>& records);
+// The field-label file: one 163-byte record with the seven 20-character
+// labels (label i from byte 23 * i - 21).
+std::string labelFile(const std::vector<std::string>& labels);
+
+// A context as the menu program writes it for `optionNumber`, with values
+// of every kind and keys of the menu program's own that addrlist must hand
+// back untouched. It names MASTER.DAT, LABELS.DAT, NAMES.HDR and NAMES.NDX.
+Json menuContext(int optionNumber);
+
+// Checks that the context file MENU received holds every key of
+// `original`, with its value or, for the keys in `written`, the value this
+// run wrote, and no key besides those.
+void expectHandedBack(const std::optional<std::string>& received, const Json& original, const Json& written);
+
+// The number of times `part` occurs in `text`.
+std::size_t occurrences(const std::string& text, const std::string& part);
+
+}  // namespace addrlist::e2e
