@@ -1,8 +1,9 @@
-// Lists a master file in format 1 to a printer file through the program's
-// own code, with a console that shows nothing and a delay step of 0: for
-// timing a whole listing against copying the same file with cat.
+// Lists a master file in format 1, 2 or 3 to a printer file at 80 columns
+// through the program's own code, with a console that shows nothing and a
+// delay step of 0: for timing a whole listing against copying the same file
+// with cat.
 //
-// usage: list-format1 MASTER_FILE PRINTER_FILE
+// usage: list-listing FORMAT MASTER_FILE PRINTER_FILE
 #include <cstdio>
 #include <string>
 
@@ -10,26 +11,29 @@
 #include "app/run.h"
 #include "console/printer_port.h"
 #include "master_listing/format1.h"
+#include "master_listing/format2.h"
+#include "master_listing/format3.h"
 #include "support/memory_terminal.h"
 #include "support/virtual_clock.h"
 
 int main(int argc, char** argv) {
   using namespace addrlist;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: list-format1 MASTER_FILE PRINTER_FILE\n");
+  const std::string format = argc == 4 ? argv[1] : "";
+  if (format != "1" && format != "2" && format != "3") {
+    std::fprintf(stderr, "usage: list-listing 1|2|3 MASTER_FILE PRINTER_FILE\n");
     return 2;
   }
   testing::VirtualClock clock;
   testing::MemoryTerminal terminal(clock);
   TrapSlot trap;
   Console console(terminal, clock, std::chrono::microseconds{0});
-  FilePrinterPort port(argv[2]);
+  FilePrinterPort port(argv[3]);
   SystemClock printerClock;
   PrinterDevice printer(port, PrinterEncoding::Utf8, printerClock, trap);
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run run(console, printer, files, trap);
-  run.context.masterFileName = argv[1];
+  run.context.masterFileName = argv[2];
   run.context.headingText = std::string(79, '=');
   run.context.lineWidth = 80;
   run.context.answerKey = "N";
@@ -38,10 +42,16 @@ int main(int argc, char** argv) {
   printer.setLineWidth(80);
   openMasterFile(run);
   try {
-    listFormat1(run);
+    if (format == "1") listFormat1(run);
+    if (format == "2") {
+      run.listing.linesPerPage = 25;
+      setUpFormat2Headings(run);
+      writeFormat2PageHeading(run);
+      listFormat2(run);
+    }
+    listFormat3(run);
   } catch (const ReturnToMenu&) {
     printer.finish();
   }
-  std::printf("%.0f entries\n", run.context.masterEntryCount);
   return 0;
 }
