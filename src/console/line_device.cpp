@@ -49,12 +49,12 @@ void LineDevice::lineEnd() {
 }
 
 void LineDevice::placeBlanks(int count) {
-  // Blanks are placed from one constant row of them, a piece at a time.
-  static const std::string kBlanks(256, ' ');
   while (count > 0) {
-    const int piece = std::min(count, static_cast<int>(kBlanks.size()));
-    place(std::string_view(kBlanks).substr(0, static_cast<std::size_t>(piece)));
-    count -= piece;
+    const int run = std::min(count, std::max(width_ - column_ + 1, 1));
+    putBlanks(run);
+    column_ += run;
+    count -= run;
+    if (column_ > width_) endLine();
   }
 }
 

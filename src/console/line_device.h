@@ -38,6 +38,8 @@ class LineDevice {
   // Puts out characters that fit in the current line; the column then
   // advances by their number.
   virtual void putRun(std::string_view run) = 0;
+  // Puts out count blanks that fit in the current line.
+  virtual void putBlanks(int count) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
 
