@@ -1,5 +1,7 @@
 #include "console/posix_terminal.h"
 
+#include "console/child_processes.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -23,6 +25,20 @@ constexpr unsigned kPollsPerClockCheck = 16;
 // are written once, before the handlers are installed.
 struct termios gSavedModes;
 volatile std::sig_atomic_t gRawActive = 0;
+volatile std::sig_atomic_t gResized = 0;
+
+extern "C" void onResize(int) { gResized = 1; }
+
+// Shown, alone, while the window is smaller than the screen.
+constexpr const char* kTooSmallNotice = "Please make this window at least 80 x 25.";
+
+bool windowSize(int& columns, int& rows) {
+  struct winsize size {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
+  columns = size.ws_col;
+  rows = size.ws_row;
+  return true;
+}
 
 void restoreModesFromSignal() {
   if (!gRawActive) return;
@@ -35,6 +51,7 @@ void restoreModesFromSignal() {
 
 extern "C" void onTerminatingSignal(int signalNumber) {
   restoreModesFromSignal();
+  endRegisteredChildren();
   // End as the signal would have ended the program: status 128 + signal.
   ::signal(signalNumber, SIG_DFL);
   ::raise(signalNumber);
@@ -45,6 +62,10 @@ void installSignalHandlers() {
   action.sa_handler = onTerminatingSignal;
   sigemptyset(&action.sa_mask);
   for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signalNumber, &action, nullptr);
+  struct sigaction resize {};
+  resize.sa_handler = onResize;
+  sigemptyset(&resize.sa_mask);
+  ::sigaction(SIGWINCH, &resize, nullptr);
 }
 
 }  // namespace
@@ -104,8 +125,27 @@ void PosixTerminal::writeAll(const std::string& bytes) {
   }
 }
 
+void PosixTerminal::followResize() {
+  if (!gResized) return;
+  gResized = 0;
+  int columns = 0;
+  int rows = 0;
+  if (!windowSize(columns, rows)) return;
+  const bool small = columns < ScreenModel::kColumns || rows < ScreenModel::kRows;
+  if (small) {
+    writeAll(std::string("\x1b[0m\x1b[H\x1b[2J") + kTooSmallNotice);
+  } else {
+    // Draw the whole screen again from the model: the terminal may have
+    // moved or dropped what it showed.
+    renderer_.invalidate();
+    drawnChange_ = ~std::uint64_t{0};
+  }
+  tooSmall_ = small;
+}
+
 void PosixTerminal::present(ScreenModel& screen) {
-  if (screen.changeCount() == drawnChange_) return;
+  followResize();
+  if (tooSmall_ || screen.changeCount() == drawnChange_) return;
   output_.clear();
   renderer_.render(screen, output_);
   writeAll(output_);
@@ -171,6 +211,7 @@ void PosixTerminal::wait(ScreenModel& screen, std::chrono::milliseconds timeout,
 }
 
 void PosixTerminal::beep() {
+  followResize();
   const std::string bell = "\a";
   writeAll(bell);
 }

@@ -2,7 +2,8 @@
 // The real terminal: stdin and stdout of the process, in raw mode, drawn
 // with ANSI sequences. The terminal's modes are put back on every way out:
 // normal end, exec of the next program, and the signals SIGTERM, SIGHUP and
-// SIGINT.
+// SIGINT (which also end a running print command). A window that is made
+// smaller than 80 x 25 shows a notice until it is large enough again.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ class PosixTerminal final : public Terminal {
   bool waitReadable(std::chrono::milliseconds timeout);
   void writeAll(const std::string& bytes);
   [[noreturn]] void terminalGone();
+  // After a change of the window's size: a notice while it is below 80 x
+  // 25, the whole screen drawn again once it is large enough.
+  void followResize();
 
   bool raw_ = false;
   AnsiRenderer renderer_;
@@ -45,6 +49,7 @@ class PosixTerminal final : public Terminal {
   std::uint64_t drawnChange_ = ~std::uint64_t{0};
   std::chrono::steady_clock::time_point lastPoll_{};
   unsigned pollsSinceClockCheck_ = 0;
+  bool tooSmall_ = false;
 };
 
 }  // namespace addrlist

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "console/child_processes.h"
 #include "console/platform_error.h"
 #include "console/printer_port.h"
 
@@ -71,6 +72,7 @@ void CommandPrinterPort::open() {
   }
   fd_ = pipeEnds[1];
   child_ = child;
+  registerChildToEnd(child);
 }
 
 std::size_t CommandPrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, "command"); }
@@ -82,6 +84,7 @@ void CommandPrinterPort::close() {
     int status = 0;
     while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
     }
+    unregisterChildToEnd(child_);
   }
   child_ = -1;
 }
