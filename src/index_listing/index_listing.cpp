@@ -1,19 +1,85 @@
 #include "index_listing/index_listing.h"
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
 #include "app/required_files.h"
 #include "app/return_to_menu.h"
 #include "app/run.h"
 #include "console/output_device.h"
 #include "console/run_control.h"
+#include "console/starting_entry.h"
+#include "index_listing/end_of_index.h"
+#include "index_listing/index_entry_file.h"
+#include "index_listing/index_header.h"
+#include "index_listing/index_headings.h"
+#include "index_listing/line_end.h"
+#include "master_listing/destination_notice.h"
 
 namespace addrlist {
 namespace {
+
+// The entry numbers stand under "REL.REC.NO.": a key of up to 34 bytes is
+// followed by its number at column 35.
+constexpr std::size_t kNumberColumn = 35;
 
 void writeTitle(Console& console) {
   console.clear();
   console.setColours(10, 0);
   console.writeLine("OPTION-#12. PRINTING SORTED-NAME INDEX-FILE ENTRIES FROM DISK");
   console.setColours(7, 0);
+}
+
+// All files are closed, the output channel with them: this listing writes
+// to the screen or to the printer directly.
+void closeFilesAndChannel(Run& run) {
+  run.files.closeAll();
+  run.output = nullptr;
+}
+
+LineDevice& listingDevice(Run& run) {
+  if (run.toPrinter()) return run.printer;
+  return run.console;
+}
+
+void writeFirstHeading(Run& run) {
+  if (run.toPrinter()) {
+    writeIndexPrinterHeading(run);
+  } else {
+    run.console.clear();
+    writeIndexScreenHeading(run);
+  }
+}
+
+// The key as stored, every byte of it, then the entry number; a key that
+// reaches column 35 is followed by one blank instead.
+void writeEntryLine(LineDevice& out, std::string_view indexKey, float entryNumber) {
+  out.write(indexKey);
+  if (indexKey.size() < kNumberColumn) {
+    out.moveToColumn(static_cast<int>(kNumberColumn));
+  } else {
+    out.writeBlanks(1);
+  }
+  out.writeNumber(entryNumber);
+  endLineUnlessFull(out);
+}
+
+// From the entry after startEntry to the end of the index. startEntry is
+// the running entry number: the record read last.
+[[noreturn]] void listIndexEntries(Run& run, SortedNameIndex& index) {
+  LineDevice& out = listingDevice(run);
+  std::function<void()> resumeStep;
+  if (!run.toPrinter()) resumeStep = [&run] { writeIndexScreenHeading(run); };
+  auto entryNumber = static_cast<std::uint64_t>(run.context.startEntry);
+  for (;;) {
+    ++entryNumber;
+    run.context.startEntry = static_cast<float>(entryNumber);
+    readIndexEntry(run, index, entryNumber);
+    if (marksEndOfIndex(index.indexKey(), entryNumber, run.context.entryCount)) finishListing(run);
+    writeEntryLine(out, index.indexKey(), run.context.startEntry);
+    pollRunControl(run, resumeStep);
+  }
 }
 
 }  // namespace
@@ -26,8 +92,18 @@ void runIndexListing(Run& run) {
   run.console.lineEnd();
   run.console.lineEnd();
   selectOutputDevice(run);
-  // The index listing follows here.
-  finishListing(run);
+  closeFilesAndChannel(run);
+  readIndexHeader(run);
+  const auto keyWidth = indexKeyWidth(run.context.indexKeyLength);
+  if (!keyWidth) reportMissingIndexHeader(run);
+  SortedNameIndex index;
+  openIndexEntryFile(run, index, *keyWidth);
+  askStartingEntry(run);
+  run.console.clear();
+  showStartingScreen(run);
+  showDestinationNotice(run);
+  writeFirstHeading(run);
+  listIndexEntries(run, index);
 }
 
 }  // namespace addrlist

@@ -70,6 +70,14 @@ std::vector<std::string> rowsAt(const std::vector<std::pair<int, std::string>>& 
   return all;
 }
 
+std::vector<std::string> rowsAfterLines(std::vector<std::string> lines) {
+  lines.push_back("");
+  if (lines.size() > ScreenModel::kRows) lines.erase(lines.begin(), lines.end() - ScreenModel::kRows);
+  lines.resize(ScreenModel::kRows);
+  for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+  return lines;
+}
+
 int ProgramRun::start(const std::string& contextJson) {
   platform.folder.write("context.json", contextJson);
   auto loaded = ContextDocument::load(platform.folder.path("context.json"));

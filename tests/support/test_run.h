@@ -76,6 +76,11 @@ std::vector<std::string> screenRows(const ScreenModel& screen);
 std::vector<std::string> rowsOf(std::vector<std::string> rows);
 // 25 rows, all empty but the given ones.
 std::vector<std::string> rowsAt(const std::vector<std::pair<int, std::string>>& rows);
+// The 25 rows that a screen shows after these lines were written one below
+// the other from row 1, each ended, so that the cursor stands on the row
+// after the last: the screen has scrolled when there are more than 24.
+// Trailing blanks are left out, as in screenRows.
+std::vector<std::string> rowsAfterLines(std::vector<std::string> lines);
 
 // A platform with a run over it, for the dialogs and listings.
 struct RunFixture {
