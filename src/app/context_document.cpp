@@ -104,7 +104,8 @@ std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_vi
   ContextDocument document;
   try {
     document.original_ = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors, and numbers too large for any number type.
     return std::string("not valid JSON: ") + e.what();
   }
   if (!document.original_.is_object()) return std::string("not a JSON object");

@@ -18,7 +18,11 @@ std::string_view charactersOf(std::string_view line, std::size_t first, std::siz
 }  // namespace
 
 IndexHeaderFields headerFieldsOf(std::string_view headerLine) {
-  return {leadingNumber(charactersOf(headerLine, 1, 3)), leadingNumber(charactersOf(headerLine, 7, 6))};
+  // A negative number of entries means none: the starting-entry prompt,
+  // which takes 0 to the number of entries, could otherwise take no
+  // answer at all.
+  const float entryCount = leadingNumber(charactersOf(headerLine, 7, 6));
+  return {leadingNumber(charactersOf(headerLine, 1, 3)), entryCount < 0 ? 0.0f : entryCount};
 }
 
 void readIndexHeader(Run& run) {

@@ -14,7 +14,8 @@ struct IndexHeaderFields {
 };
 
 // The two numbers of a header line, each read as a leading number of its
-// characters; a field that the line is too short to hold gives 0.
+// characters; a field that the line is too short to hold gives 0, and so
+// does a negative number of entries.
 IndexHeaderFields headerFieldsOf(std::string_view headerLine);
 
 // Opens the header file as a text file, reads its first line into

@@ -101,6 +101,7 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
       {"", "not valid JSON"},
       {"{\"contextPresent\": 1", "not valid JSON"},
       {"[1, 2]", "not a JSON object"},
+      {R"({"entryCount": 1e29999})", "not valid JSON"},
       {"\"text\"", "not a JSON object"},
       {R"({"optionNumber": "11"})", "optionNumber must be a number"},
       {R"({"lineWidth": null})", "lineWidth must be a number"},

@@ -132,6 +132,8 @@ const std::vector<IndexFileCase> kIndexFiles = {
      {{1, "A"}, {2, "B"}, {3, "C"}, {4, "       SEVEN"}}, 5, 2},
     {"AKeyBeginningWithByte26EndsTheListing", kHeader, {"A", "\x1a" "B", "C"}, "0", {{1, "A"}}, 2, 120},
     {"AHeaderLineTooShortForTheCountGivesCount0", " 25\n", {"A", "        B"}, "0", {{1, "A"}}, 2, 0},
+    // A negative count means none, so the starting entry 0 can be given.
+    {"ANegativeCountGivesCount0", " 25     -580\n", {"A", "B", "        C"}, "0", {{1, "A"}, {2, "B"}}, 3, 0},
 };
 
 class IndexFileTableTest : public IndexListingTest, public ::testing::WithParamInterface<IndexFileCase> {};

@@ -1,0 +1,28 @@
+// What a user types: key bytes from the terminal, and typed lines read as
+// numbers.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "console/key_decoder.h"
+#include "console/number_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  addrlist::KeyDecoder decoder;
+  std::vector<addrlist::Key> keys;
+  // Fed in two parts, as reads may split a sequence anywhere.
+  decoder.feed(bytes.substr(0, size / 2));
+  decoder.takeKeys(false, keys);
+  decoder.feed(bytes.substr(size / 2));
+  decoder.takeKeys(true, keys);
+  if (decoder.hasPartialSequence()) std::abort();
+  const float leading = addrlist::leadingNumber(bytes);
+  if (std::isnan(leading)) std::abort();
+  if (const auto whole = addrlist::numberOfLine(bytes); whole && std::isnan(*whole)) std::abort();
+  (void)addrlist::numberForm(leading);
+  return 0;
+}
