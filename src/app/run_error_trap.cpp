@@ -23,6 +23,9 @@ void showPrinterWarning(Run& run) {
   console.setColours(0, 7);
   console.writeLine(" THANK YOU. ");
   console.setColours(7, 0);
+  // The retry follows at once and may take a while (a printer slow to
+  // answer): the user sees the thanks now, not at the next wait.
+  console.present();
 }
 
 }  // namespace

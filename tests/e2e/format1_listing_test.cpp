@@ -1,7 +1,6 @@
 // Option 11 in format 1, from the first dialog to the hand-over to MENU, as
 // a user goes through it: on the printer (a file here), and on the screen
 // with the keys that stop, resume and end the listing.
-#include <map>
 #include <sstream>
 
 #include "addrlist_fixture.h"
@@ -10,20 +9,6 @@
 
 namespace addrlist::e2e {
 namespace {
-
-// The few code page 437 bytes of the data below in their UTF-8 glyphs, as
-// the screen and the utf8 printer show them. A byte without a glyph here
-// ends the test with an exception: every one is spelt out.
-std::string glyphs(const std::string& cp437) {
-  static const std::map<unsigned char, std::string> kGlyphs = {{0x8e, "\u00c4"}, {0x99, "\u00d6"}, {0x9a, "\u00dc"},
-                                                               {0xb0, "\u2591"}, {0xb1, "\u2592"}, {0xb2, "\u2593"}};
-  std::string text;
-  for (const char ch : cp437) {
-    const auto byte = static_cast<unsigned char>(ch);
-    text += byte >= 0x20 && byte < 0x7f ? std::string(1, ch) : kGlyphs.at(byte);
-  }
-  return text;
-}
 
 // ---------------------------------------------------------------- the data
 
@@ -108,36 +93,6 @@ std::vector<std::string> pageHeading(int page) { return pageHeading(page, kTitle
 
 std::string summaryLine(int entries) {
   return "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = " + std::to_string(entries) + " ";
-}
-
-const std::vector<std::string> kStartingScreen = {"",
-                                                  "",
-                                                  "STARTING THE `PRINT'-OPERATION.",
-                                                  std::string(31, '-'),
-                                                  "PRESS `S' TO STOP PRINTING.",
-                                                  "",
-                                                  "PRESS `R' TO RETURN TO THE MAIN-MENU.",
-                                                  "",
-                                                  "",
-                                                  ""};
-const std::vector<std::string> kStoppedScreen = {"",
-                                                 "",
-                                                 "PRINTING STOPPED.",
-                                                 std::string(17, '-'),
-                                                 "PRESS `P' TO RESUME PRINTING.",
-                                                 "",
-                                                 "PRESS `R' TO RETURN TO THE MAIN-MENU.",
-                                                 "",
-                                                 ""};
-
-void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-}
-
-// Code page 437 lines as the terminal shows them.
-std::vector<std::string> shown(std::vector<std::string> lines) {
-  for (std::string& line : lines) line = glyphs(line);
-  return lines;
 }
 
 // ---------------------------------------------------------------- the dialogs

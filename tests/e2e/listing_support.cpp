@@ -3,10 +3,73 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
+#include <tuple>
 
 #include "data/field_labels.h"
 
 namespace addrlist::e2e {
+
+std::string glyphs(const std::string& cp437) {
+  static const std::map<unsigned char, std::string> kGlyphs = {{0x8e, "\u00c4"}, {0x99, "\u00d6"}, {0x9a, "\u00dc"},
+                                                               {0xb0, "\u2591"}, {0xb1, "\u2592"}, {0xb2, "\u2593"}};
+  std::string text;
+  for (const char ch : cp437) {
+    const auto byte = static_cast<unsigned char>(ch);
+    text += byte >= 0x20 && byte < 0x7f ? std::string(1, ch) : kGlyphs.at(byte);
+  }
+  return text;
+}
+
+std::vector<std::string> shown(std::vector<std::string> lines) {
+  for (std::string& line : lines) line = glyphs(line);
+  return lines;
+}
+
+void append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+const std::vector<std::string> kStartingScreen = {"",
+                                                  "",
+                                                  "STARTING THE `PRINT'-OPERATION.",
+                                                  std::string(31, '-'),
+                                                  "PRESS `S' TO STOP PRINTING.",
+                                                  "",
+                                                  "PRESS `R' TO RETURN TO THE MAIN-MENU.",
+                                                  "",
+                                                  "",
+                                                  ""};
+const std::vector<std::string> kStoppedScreen = {"",
+                                                 "",
+                                                 "PRINTING STOPPED.",
+                                                 std::string(17, '-'),
+                                                 "PRESS `P' TO RESUME PRINTING.",
+                                                 "",
+                                                 "PRESS `R' TO RETURN TO THE MAIN-MENU.",
+                                                 "",
+                                                 ""};
+
+::testing::AssertionResult answerWhenShown(const TmuxSession& session, int row, const std::string& begins,
+                                           const std::string& keys) {
+  const ::testing::AssertionResult shownThere =
+      session.waitUntil([&] { return session.screen()[static_cast<std::size_t>(row - 1)].starts_with(begins); },
+                        "row " + std::to_string(row) + " to begin with " + begins);
+  if (shownThere) session.sendText(keys);
+  return shownThere;
+}
+
+::testing::AssertionResult answerTheSetUp(const TmuxSession& session, char format, const std::string& suppression,
+                                          const std::string& noticeKeys) {
+  for (const auto& [row, begins, keys] :
+       std::vector<std::tuple<int, std::string, std::string>>{{1, kFormatQuestion, std::string(1, format)},
+                                                              {1, "DO YOU WISH TO SUPPRESS", suppression},
+                                                              {1, "ENTER THE NUMBER OF THE ENTRY", "0\r"},
+                                                              {12, " OUTPUT WILL BE TO THE", noticeKeys}}) {
+    if (::testing::AssertionResult answered = answerWhenShown(session, row, begins, keys); !answered) return answered;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 std::string boxLines(std::size_t count) {
   std::string lines;

@@ -20,6 +20,20 @@ inline const std::string kBanner = std::string(29, '.') + "RETURNING TO MAIN-MEN
 inline const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
 inline const std::string kOption11Title = "OPTION-#11. PRINTING ABBREVIATED FORMAT / MASTER-FILE ENTRIES.";
 
+// The code page 437 bytes of the tests' data in their UTF-8 glyphs, as the
+// screen and the utf8 printer show them; printable ASCII stays as it is. A
+// byte without a glyph here ends the test with an exception: every one is
+// spelt out.
+std::string glyphs(const std::string& cp437);
+// Code page 437 lines as the terminal shows them.
+std::vector<std::string> shown(std::vector<std::string> lines);
+void append(std::vector<std::string>& lines, const std::vector<std::string>& more);
+
+// The run-control screens of a listing: when it starts (and resumes), and
+// when it is stopped.
+extern const std::vector<std::string> kStartingScreen;
+extern const std::vector<std::string> kStoppedScreen;
+
 // Code page 437 glyphs as the terminal shows them.
 inline const std::string kEnterSymbol = "\u25c4\u2500\u2500\u2518";  // bytes 17, 196, 196, 217
 inline const std::string kBoxSide = "\u2551";                        // 186
@@ -33,6 +47,16 @@ std::string boxLines(std::size_t count);                             // 205 `cou
 Screen outputDeviceScreen(const std::string& typed = "");
 // The first row of the format question, which follows an accepted width.
 inline const std::string kFormatQuestion = "WHICH FORMAT (`1'/`2'/`3') IS DESIRED?";
+
+// Waits until row `row` (from 1) begins with `begins`, then types `keys`.
+::testing::AssertionResult answerWhenShown(const TmuxSession& session, int row, const std::string& begins,
+                                           const std::string& keys);
+// Answers the questions of option 11 that follow the output device: the
+// format, the suppression question (`suppression` is typed there: "N", or
+// "Y" and the field numbers and "E"), the starting entry 0, and the notice
+// (`noticeKeys`, which may type ahead into the listing).
+::testing::AssertionResult answerTheSetUp(const TmuxSession& session, char format, const std::string& suppression,
+                                          const std::string& noticeKeys);
 
 // A screen with these rows (counted from 1) and every other row empty.
 Screen screenWith(std::initializer_list<std::pair<int, std::string>> rows);

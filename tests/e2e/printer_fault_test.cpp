@@ -1,0 +1,233 @@
+// A printer that fails as the operating system reports it: a printer that
+// is out of paper (every write to /dev/full fails with "no space") and one
+// that is not there (its folder is missing, so the open fails). The user
+// sees the warning, the pause, " THANK YOU. " and then either the listing
+// going on or the way back to the menu.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "addrlist_fixture.h"
+#include "listing_support.h"
+
+namespace addrlist::e2e {
+namespace {
+
+const std::string kTitle = padded("CUSTOMER FILE OF THE NORTH OFFICE", 79);
+const std::string kWarning = "TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.";
+const std::string kThankYou = " THANK YOU. ";
+
+// Three entries of status A: a person, a firm and a five-line entry.
+std::string masterFile() {
+  return joinedRecords({
+      personRecord("SMIT\x09JOH\xa8"
+                   "A")
+          .put(StandardView::areaCode, "212")
+          .put(StandardView::phoneNumber, "5551234")
+          .put(StandardView::userField1, "FIRST NOTE"),
+      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::phoneNumber, "5559876"),
+      plainRecord('F', "")
+          .put(FiveLineView::freeLine1, "THE REVEREND JAMES WHITTAKER")
+          .put(StandardView::layoutMarker, '\x1c'),
+  });
+}
+constexpr int kRecords = 3;
+constexpr int kCountedEntries = 3;
+
+// A delay step of 200 microseconds: the warning's 10000 steps last two
+// seconds, long enough to read its screen and to put the printer right.
+const std::string kDelayStep = "200";
+constexpr std::chrono::milliseconds kPause{2000};
+
+Screen warningScreen() { return screenWith({{12, std::string(15, ' ') + kWarning}}); }
+// tmux drops the blank at the end of the row.
+Screen thankYouScreen() { return screenWith({{12, std::string(34, ' ') + " THANK YOU."}}); }
+
+// Where the frame that the program's renderer draws after `at` begins:
+// every frame begins by hiding the cursor.
+std::size_t nextFrameAfter(const std::string& output, std::size_t at) {
+  const std::size_t next = output.find("\x1b[?25l", at);
+  return next == std::string::npos ? output.size() : next;
+}
+
+class PrinterFaultTest : public AddrlistTest {
+ protected:
+  void SetUp() override {
+    AddrlistTest::SetUp();
+    installMenu();
+    writeFile("work/MASTER.DAT", masterFile());
+    writeFile("work/LABELS.DAT", labelFile({"Remarks.........(17)"}));
+    original_ = menuContext(11);
+    original_["headingText"] = kTitle;
+    writeFile("work/ctx.json", original_.dump(2));
+    setVariable("ADDRLIST_DELAY_STEP_US", kDelayStep);
+  }
+
+  static std::string program() { return "exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\""; }
+
+  // The warning as it waits out its pause: on a cleared screen, blinking
+  // bright white on black, the cursor shown below it.
+  void expectTheWarning(const TmuxSession& session) const {
+    ASSERT_TRUE(session.waitForScreen(warningScreen()));
+    EXPECT_TRUE(session.styledScreen().hasStyle(12, 16, 15 + static_cast<int>(kWarning.size()), colours(31, 0)));
+    EXPECT_TRUE(session.cursorVisible());
+    EXPECT_EQ(session.cursor(), (ScreenPosition{13, 1}));
+  }
+
+  // The output copied to `copyName` draws " THANK YOU. " in a frame of its
+  // own, after `after` and before `before`; replayed in a fresh pane up to
+  // the end of that frame, it leaves the terminal as the user saw it then.
+  void expectThankYouDrawnBetween(const std::string& copyName, const std::string& after, const std::string& before) {
+    const std::string output = readFile(copyName).value_or("");
+    const std::size_t afterAt = output.find(after);
+    ASSERT_NE(afterAt, std::string::npos) << "the terminal was never sent: " << after;
+    const std::size_t thankYouAt = output.find("THANK YOU.", afterAt);
+    ASSERT_NE(thankYouAt, std::string::npos)
+        << "after the warning, the terminal was never sent \"" << kThankYou << "\"; the next thing it was sent:\n"
+        << describeScreen(
+               replayed(output.substr(0, nextFrameAfter(output, nextFrameAfter(output, afterAt) + 1)))->screen());
+    const std::size_t beforeAt = output.find(before, thankYouAt);
+    ASSERT_NE(beforeAt, std::string::npos) << "the terminal was never sent, after \"" << kThankYou << "\": " << before;
+    const std::size_t frameEnd = nextFrameAfter(output, thankYouAt);
+    ASSERT_LE(frameEnd, beforeAt) << "\"" << kThankYou << "\" is drawn in the same frame as " << before;
+
+    const auto pane = replayed(output.substr(0, frameEnd));
+    EXPECT_EQ(describeScreen(pane->screen()), describeScreen(thankYouScreen()));
+    EXPECT_TRUE(pane->styledScreen().hasStyle(12, 35, 34 + static_cast<int>(kThankYou.size()), colours(0, 7)));
+    EXPECT_TRUE(pane->cursorVisible());
+    EXPECT_EQ(pane->cursor(), (ScreenPosition{13, 1}));
+  }
+
+  // `output` written to a fresh pane of the same size.
+  std::unique_ptr<TmuxSession> replayed(const std::string& output) {
+    writeFile("output/replay", output);
+    auto pane = startInTmux(thenMarkTheEnd("cat \"$OUT/replay\""));
+    EXPECT_TRUE(waitForTheEndMark(*pane));
+    return pane;
+  }
+
+  void expectTheBannerAndMenu(const TmuxSession& session) {
+    ASSERT_TRUE(session.waitUntil([&] { return menuStarted(); }, "MENU to start", kPause + std::chrono::seconds(5)));
+    EXPECT_EQ(describeScreen(session.screen()), describeScreen(bannerScreen()));
+    EXPECT_EQ(readFile("output/stderr"), "");
+  }
+
+  // Makes the stand-in MENU ready to record a second run.
+  void forgetTheMenuRecord() const {
+    for (const std::string& name : filesIn("menu-record")) std::filesystem::remove(pathOf("menu-record/" + name));
+  }
+
+  Json original_;
+};
+
+// Out of paper for good: the first sending of buffered output fails, the
+// warning comes once, the retry after " THANK YOU. " fails too, and the
+// run goes back to the menu without another warning.
+TEST_F(PrinterFaultTest, OutOfPaperTwiceReturnsToTheMenuAfterOneWarning) {
+  setVariable("ADDRLIST_PRINTER", "/dev/full");
+  const auto session = startInTmuxCopyingOutput(program(), "output/terminal");
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  expectTheWarning(*session);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(menuStarted()) << "the warning waits out its pause";
+
+  expectTheBannerAndMenu(*session);
+  const std::string output = readFile("output/terminal").value_or("");
+  EXPECT_EQ(occurrences(output, kWarning), 1u) << "the second fault brings no second warning";
+  expectThankYouDrawnBetween("output/terminal", kWarning, "RETURNING TO MAIN-MENU");
+
+  // When the fault shows depends on when the buffer is first sent: during
+  // the listing, before anything is counted, or as the page is ejected
+  // after the summary has counted the three entries. Either way nothing
+  // else of the run differs.
+  Json written = {
+      {"lineWidth", 80}, {"answerKey", "N"}, {"suppressCount", 0}, {"startEntry", 0}, {"entryCount", kRecords}};
+  const Json received = Json::parse(menuReceivedFile().value_or("null"), nullptr, false);
+  ASSERT_TRUE(received.is_object());
+  if (received.value("masterEntryCount", Json()) != original_["masterEntryCount"])
+    written["masterEntryCount"] = kCountedEntries;
+  expectHandedBack(menuReceivedFile(), original_, written);
+}
+
+// The printer is missing when the device question opens it, and is there
+// when the warning's pause is over: the open is retried, the run goes on
+// and the paper holds what a run without the fault prints. The printer
+// comes as a file in a folder that the test makes during the pause, or as
+// a pipe whose reader comes only after the retried open has waited for it
+// (as a printer that is still warming up), while " THANK YOU. " shows.
+struct RecoveryCase {
+  const char* name;
+  bool pipe;
+};
+
+void PrintTo(const RecoveryCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class PrinterRecoveryTest : public PrinterFaultTest, public ::testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(PrinterRecoveryTest, AMissingPrinterThatComesDuringThePauseGetsTheWholeListing) {
+  const std::string printer = pathOf("output/printer/paper").string();
+  setVariable("ADDRLIST_PRINTER", printer);
+  const Json written = {{"lineWidth", 80}, {"answerKey", "N"},       {"suppressCount", 0},
+                        {"startEntry", 0}, {"entryCount", kRecords}, {"masterEntryCount", kCountedEntries}};
+  std::string recovered;
+  {
+    const auto session = startInTmuxCopyingOutput(program(), "output/terminal");
+    ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+    expectTheWarning(*session);
+    ASSERT_FALSE(HasFatalFailure());
+    std::filesystem::create_directory(pathOf("output/printer"));
+    int reader = -1;
+    if (GetParam().pipe) {
+      ASSERT_EQ(::mkfifo(printer.c_str(), 0600), 0) << std::strerror(errno);
+      // The retried open waits for a reader: the screen says thank you.
+      EXPECT_TRUE(session->waitForScreen(thankYouScreen(), kPause + std::chrono::seconds(3)));
+      EXPECT_TRUE(session->styledScreen().hasStyle(12, 35, 34 + static_cast<int>(kThankYou.size()), colours(0, 7)));
+      reader = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(reader, 0) << std::strerror(errno);
+    }
+    ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+    expectTheBannerAndMenu(*session);
+    expectHandedBack(menuReceivedFile(), original_, written);
+    // The format question's first words, drawn in one colour.
+    expectThankYouDrawnBetween("output/terminal", kWarning, "WHICH FORMAT (");
+    if (GetParam().pipe) {
+      // The listing is a few hundred bytes: all of it waits in the pipe.
+      char buffer[4096];
+      for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        recovered.append(buffer, static_cast<std::size_t>(n));
+      ::close(reader);
+    } else {
+      recovered = readFile("output/printer/paper").value_or("");
+    }
+    std::filesystem::remove(printer);
+  }
+
+  // The same run with the printer there from the start.
+  forgetTheMenuRecord();
+  writeFile("work/ctx.json", original_.dump(2));
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  expectTheBannerAndMenu(*session);
+  expectHandedBack(menuReceivedFile(), original_, written);
+  const std::string faultFree = readFile("output/printer/paper").value_or("");
+
+  EXPECT_NE(faultFree.find("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n"), std::string::npos) << faultFree;
+  EXPECT_TRUE(faultFree.ends_with("\f")) << faultFree;
+  EXPECT_EQ(recovered, faultFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrinterRecoveryTest,
+                         ::testing::Values(RecoveryCase{"FileInAFolderMadeDuringThePause", false},
+                                           RecoveryCase{"PipeReadOnlyAfterTheRetry", true}),
+                         [](const ::testing::TestParamInfo<RecoveryCase>& paramInfo) {
+                           return std::string(paramInfo.param.name);
+                         });
+
+}  // namespace
+}  // namespace addrlist::e2e
