@@ -99,7 +99,13 @@ void writeEntryLine(Run& run, const std::string& recordNumberText, std::string& 
   const DisplayRecord& d = run.display;
   LineDevice& out = run.channel();
   out.write(recordNumberText);
-  out.moveToColumn(8);
+  // A record number of more than six digits is shown whole; the name then
+  // follows after one blank.
+  if (out.column() >= 8) {
+    out.writeBlanks(1);
+  } else {
+    out.moveToColumn(8);
+  }
   if (d.entryKind == "F") {
     out.write(d.nameKey);
   } else {

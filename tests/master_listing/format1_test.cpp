@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "app/run.h"
@@ -223,6 +225,47 @@ TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
   EXPECT_EQ(rows, lastRows(expected));
   EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
   EXPECT_EQ(run.context.masterEntryCount, 3);
+}
+
+}  // namespace
+}  // namespace addrlist
+
+namespace addrlist {
+namespace {
+
+using testing::RunFixture;
+
+// A sparse file: the records past the first ten million hold their own
+// numbers without the disk holding the millions before them.
+class Format1LargeFileTest : public RunFixture, public ::testing::Test {};
+
+TEST_F(Format1LargeFileTest, RecordNumbersPastFiveDigitsAreShownWhole) {
+  const std::string path = p.folder.path("master.dat");
+  const std::int64_t first = 12345678;
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (std::int64_t n = first; n <= first + 1; ++n) {
+      out.seekp((n - 1) * 255);
+      out << plainRecord('F', "FIRM " + std::to_string(n)).bytes();
+    }
+  }
+  run.context.masterFileName = path;
+  run.context.headingText = kTitle;
+  run.context.answerKey = "N";
+  run.context.startEntry = static_cast<float>(first - 1);
+  run.context.lineWidth = 80;
+  run.fieldLabel = defaultFieldLabels();
+  run.output = &p.printer;
+  openMasterFile(run);
+  run.listing = ListingRun{};
+  run.listing.recordNumber = first;
+  EXPECT_EQ(leaveOf([&] { listFormat1(run); }), true);
+  p.printer.flush();
+  const std::string& bytes = p.printerPort.bytes();
+  // The other columns stay where they are: the line is as long as ever.
+  const std::string line = placed({{1, "12345678 FIRM 12345678"}, {36, std::string(8, ' ')}, {62, std::string(17, ' ')}});
+  EXPECT_NE(bytes.find("\n" + line + "\n"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("\n" + placed({{1, "12345679 FIRM 12345679"}})), std::string::npos);
 }
 
 }  // namespace
