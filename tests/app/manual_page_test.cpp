@@ -1,0 +1,54 @@
+// The manual page and --help tell the same things: every context key,
+// setting and exit status that one names, the other names too.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace addrlist {
+namespace {
+
+std::string manualPage() {
+  std::ifstream in(ADDRLIST_MANUAL_PAGE);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::set<std::string> matches(const std::string& text, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(ManualPage, NamesWhatTheHelpNames) {
+  const std::string page = manualPage();
+  ASSERT_FALSE(page.empty());
+  const std::string help = kHelpText;
+  const std::regex setting("ADDRLIST_[A-Z_]+");
+  EXPECT_EQ(matches(page, setting), matches(help, setting));
+  for (const char* key : {"indexKeyLength", "contextPresent", "entryCount", "suppressCount", "masterEntryCount",
+                          "optionNumber", "answerKey", "startEntry", "fileMissing", "lineWidth", "headingText",
+                          "indexHeaderFileName", "indexFileName", "labelFileName", "masterFileName", "suppressedFields"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key << " is not in --help";
+    EXPECT_NE(page.find(key), std::string::npos) << key << " is not in the manual page";
+  }
+  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH ENVIRONMENT", ".SH EXIT STATUS",
+                              ".SH FILES", ".SH EXAMPLES"}) {
+    EXPECT_NE(page.find(section), std::string::npos) << section;
+  }
+  for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 128+N\n"}) {
+    EXPECT_NE(page.find(status), std::string::npos) << status;
+  }
+  for (const char* status : {"  0 ", "  1 ", "  2 ", "  128+N"}) EXPECT_NE(help.find(status), std::string::npos) << status;
+}
+
+}  // namespace
+}  // namespace addrlist
