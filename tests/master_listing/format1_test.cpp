@@ -176,15 +176,6 @@ class Format1ScreenTest : public RunFixture, public ::testing::Test {
     openMasterFile(run);
     run.listing = ListingRun{};
   }
-  // The rows a screen shows after these lines were written one below the
-  // other, the cursor standing on the row after the last.
-  static std::vector<std::string> lastRows(std::vector<std::string> lines) {
-    lines.push_back("");
-    if (lines.size() > 25) lines.erase(lines.begin(), lines.end() - 25);
-    lines.resize(25);
-    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
-    return lines;
-  }
   static std::vector<std::string> heading() { return {headingLine1(1), kTitle + "-", kHeadings, kUnderlines}; }
 };
 
@@ -207,7 +198,7 @@ TEST_F(Format1ScreenTest, StopResumeWithAFreshHeadingThenReturn) {
   lines.insert(lines.end(), kStarting.begin(), kStarting.end());
   for (const std::string& line : heading()) lines.push_back(line);
   lines.push_back(placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY"}, {36, "ACC00002"}, {62, "VENDOR"}}));
-  EXPECT_EQ(screenRows(p.console), lastRows(lines));
+  EXPECT_EQ(screenRows(p.console), testing::rowsAfterLines(lines));
 }
 
 TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
@@ -222,7 +213,7 @@ TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
   expected.push_back(placed({{1, "    5"}, {8, "DOE JANE"}, {46, "(   )-555-9876"}}));
   expected.insert(expected.end(), {"", "", "", "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3", "", "",
                                    "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."});
-  EXPECT_EQ(rows, lastRows(expected));
+  EXPECT_EQ(rows, testing::rowsAfterLines(expected));
   EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
   EXPECT_EQ(run.context.masterEntryCount, 3);
 }
