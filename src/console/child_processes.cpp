@@ -18,8 +18,9 @@ void unregisterChildToEnd(pid_t child) {
 }
 
 void endRegisteredChildren() {
+  // The child leads a process group of its own: end all of it.
   const pid_t child = gChild;
-  if (child > 0) ::kill(child, SIGTERM);
+  if (child > 0) ::kill(-child, SIGTERM);
 }
 
 }  // namespace addrlist

@@ -7,7 +7,8 @@ namespace addrlist {
 
 void registerChildToEnd(pid_t child);
 void unregisterChildToEnd(pid_t child);
-// Sends SIGTERM to the registered children; async-signal-safe.
+// Sends SIGTERM to the process groups that the registered children lead;
+// async-signal-safe.
 void endRegisteredChildren();
 
 }  // namespace addrlist

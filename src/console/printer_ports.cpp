@@ -59,11 +59,21 @@ void CommandPrinterPort::open() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The command reads the printed bytes on its standard input, never the
-  // keyboard.
+  // keyboard; what it says (lp's request id, say) must not land on the
+  // screen, which is the program's.
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  // A process group of its own, so that ending the program ends every
+  // process the command's shell starts.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   const char* argv[] = {"sh", "-c", command_.c_str(), nullptr};
   pid_t child = -1;
-  const int spawned = ::posix_spawn(&child, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ);
+  const int spawned = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char**>(argv), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeEnds[0]);
   if (spawned != 0) {

@@ -212,6 +212,8 @@ void TmuxSession::resize(PaneSize size) const {
   tmux({"resize-window", "-t", target_, "-x", std::to_string(size.columns), "-y", std::to_string(size.rows)});
 }
 
+void TmuxSession::killPane() const { tmux({"kill-pane", "-t", target_}); }
+
 void TmuxSession::copyOutputTo(const std::string& path) const {
   tmux({"pipe-pane", "-O", "-t", target_, "cat >> " + shellQuoted(path)});
 }

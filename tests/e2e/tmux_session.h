@@ -94,6 +94,10 @@ class TmuxSession {
   int exitStatus() const;
 
   void resize(PaneSize size) const;
+  // Closes the pane and its terminal, as a user closes a terminal window:
+  // the command in it loses its terminal. The session, and with it the
+  // server, end with the pane.
+  void killPane() const;
 
   // From now on, every byte that the command in the pane writes is also
   // appended to the file at `path`, as it comes, before tmux interprets it.
