@@ -25,9 +25,6 @@ class RecordFiles {
 
   // Opens a record file; a missing file is created empty.
   FileId open(const std::string& name, std::size_t recordLength);
-  // Opens a file only to learn whether it has content: a missing file is
-  // created empty, a present one is left unchanged.
-  FileId openForCheck(const std::string& name);
   // The length of a file, or nothing when it does not exist; the file is
   // neither opened nor created, and a file with content is not touched.
   std::optional<std::uint64_t> lengthIfPresent(const std::string& name);

@@ -34,12 +34,6 @@ void ScreenModel::setColours(int foreground, int background) {
   background_ = std::clamp(background, 0, 7);
 }
 
-void ScreenModel::setCursorVisible(bool visible) {
-  beforeOperation();
-  cursorVisible_ = visible;
-  ++changes_;
-}
-
 std::string ScreenModel::rowText(int row) const {
   std::string text(kColumns, ' ');
   for (int c = 1; c <= kColumns; ++c) text[static_cast<std::size_t>(c - 1)] = static_cast<char>(cell(row, c).byte);

@@ -27,7 +27,6 @@ class ScreenModel : public LineDevice {
   void clear();
   void locate(int row, int column, bool cursorVisible);
   void setColours(int foreground, int background);
-  void setCursorVisible(bool visible);
 
   int row() const { return row_; }
   bool cursorVisible() const { return cursorVisible_; }

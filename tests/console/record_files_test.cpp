@@ -27,15 +27,16 @@ TEST(RecordFiles, OpeningAMissingFileCreatesItEmpty) {
   EXPECT_EQ(f.files.length(file), 0u);
 }
 
-TEST(RecordFiles, TheExistenceCheckLeavesAFileWithContentUntouched) {
+TEST(RecordFiles, TheExistenceCheckLeavesAFileWithContentUntouchedAndCreatesNone) {
   FilesFixture f;
   f.folder.write("full.dat", "content");
   const std::string path = f.folder.path("full.dat");
   struct stat before {};
   ::stat(path.c_str(), &before);
-  const auto file = f.files.openForCheck(path);
-  EXPECT_EQ(f.files.length(file), 7u);
-  f.files.closeAll();
+  EXPECT_EQ(f.files.lengthIfPresent(path), 7u);
+  EXPECT_EQ(f.files.lengthIfPresent(f.folder.path("absent.dat")), std::nullopt);
+  EXPECT_FALSE(f.folder.exists("absent.dat"));
+  EXPECT_EQ(f.files.lengthIfPresent(""), std::nullopt);
   struct stat after {};
   ::stat(path.c_str(), &after);
   EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
