@@ -14,12 +14,6 @@ namespace {
 const std::string kTitle = padded("BRANCH OFFICE K\x99LN \xb0\xb1\xb2 ADDRESSES", 79);
 const std::string kLabel1 = "Remarks.........(17)";
 
-std::string fourDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04d", n);
-  return text;
-}
-
 // A master record and the two screen lines of its entry, in code page 437.
 struct AddressEntry {
   RecordBuilder record;

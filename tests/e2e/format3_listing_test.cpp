@@ -14,12 +14,6 @@ const std::string kTitle = padded("TELEPHONE LIST OF THE K\x99LN OFFICE", 79);
 
 constexpr int kRecords = 130;
 
-std::string fourDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04d", n);
-  return text;
-}
-
 // A master record and its two cells as printed (code page 437): the name
 // as the list shows it, before its dot leader, and the telephone cell.
 struct TelephoneEntry {

@@ -190,4 +190,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
+std::string fourDigits(int n) {
+  std::string digits = std::to_string(n % 10000);
+  return std::string(4 - digits.size(), '0') + digits;
+}
+
 }  // namespace addrlist::e2e

@@ -25,6 +25,9 @@ inline const std::string kOption11Title = "OPTION-#11. PRINTING ABBREVIATED FORM
 // byte without a glyph here ends the test with an exception: every one is
 // spelt out.
 std::string glyphs(const std::string& cp437);
+
+// n as four digits, with zeros in front: 7 gives "0007".
+std::string fourDigits(int n);
 // Code page 437 lines as the terminal shows them.
 std::vector<std::string> shown(std::vector<std::string> lines);
 void append(std::vector<std::string>& lines, const std::vector<std::string>& more);
