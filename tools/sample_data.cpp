@@ -140,11 +140,11 @@ constexpr char kCategoryCodes[] = {' ', ' ', 'A', 'B', 'C', 'P', 'R'};
 
 // ---------------------------------------------------------------- helpers
 
-// The fixed-seed source of every choice, so that each run gives the same
-// files.
+// The source of every choice, started from a fixed value so that each run
+// gives the same files.
 class Dice {
  public:
-  explicit Dice(std::uint32_t seed) : engine_(seed) {}
+  explicit Dice(std::uint32_t start) : engine_(start) {}
 
   std::size_t below(std::size_t n) { return static_cast<std::size_t>(engine_()) % n; }
   bool percent(std::size_t p) { return below(100) < p; }
