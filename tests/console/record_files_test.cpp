@@ -132,3 +132,22 @@ TEST(TextFiles, AMissingTextFileIsNotCreated) {
 
 }  // namespace
 }  // namespace addrlist
+
+namespace addrlist {
+namespace {
+
+TEST(RecordFiles, AFileThatShrinksWhileItIsReadEndsWhereItNowEnds) {
+  FilesFixture f;
+  f.files.setReadAheadBytes(1);  // every read goes to the file
+  f.folder.write("shrinking.dat", std::string(40, 'r'));
+  const auto file = f.files.open(f.folder.path("shrinking.dat"), 10);
+  std::array<char, 10> record{};
+  ASSERT_TRUE(f.files.read(file, 1, record));
+  std::filesystem::resize_file(f.folder.path("shrinking.dat"), 15);
+  EXPECT_FALSE(f.files.read(file, 2, record)) << "record 2 is now only half there";
+  EXPECT_FALSE(f.files.read(file, 3, record));
+  EXPECT_EQ(f.files.length(file), 15u);
+}
+
+}  // namespace
+}  // namespace addrlist
