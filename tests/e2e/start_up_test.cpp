@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "addrlist_fixture.h"
+#include "listing_support.h"
 
 namespace addrlist::e2e {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 const std::string kBanner = std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.');
 const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
@@ -45,32 +45,6 @@ Screen outputDeviceScreen() {
   return screenWith({{1, "OPTION-#11. PRINTING ABBREVIATED FORMAT / MASTER-FILE ENTRIES."},
                      {5, "   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS"},
                      {7, "or AN `S' FOR OUTPUT TO THE SCREEN:\u25c4\u2500\u2500\u2518"}});
-}
-
-// A context as the menu program writes it, with values of every kind and
-// keys of the menu program's own that addrlist must hand back untouched.
-// None of the files it names exists.
-Json menuContext(int optionNumber) {
-  return Json{
-      {"indexKeyLength", 30},
-      {"contextPresent", 1},
-      {"entryCount", 17},
-      {"suppressCount", 2},
-      {"masterEntryCount", 16},
-      {"optionNumber", optionNumber},
-      {"answerKey", "N"},
-      {"startEntry", 0},
-      {"fileMissing", 0},
-      {"lineWidth", 0},
-      {"headingText", "ADDRESS FILE \u00c4RZTE M\u00fcller \u2591\u2592\u2593 \u00df"},
-      {"indexHeaderFileName", "NAMES.HDR"},
-      {"indexFileName", "NAMES.NDX"},
-      {"labelFileName", "LABELS.DAT"},
-      {"masterFileName", "MASTER.DAT"},
-      {"suppressedFields", {3, 5, 0, 0, 0, 0, 0, 0, 0}},
-      {"menuState", {{"lastOption", 3}, {"history", {1, 2.5, {{"note", "kept"}, {"none", nullptr}}}}, {"flag", true}}},
-      {"menuVersion", "2.10"},
-  };
 }
 
 bool isDataFileOf(const Json& context, const std::string& name) {
