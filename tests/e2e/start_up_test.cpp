@@ -11,8 +11,6 @@ namespace addrlist::e2e {
 namespace {
 
 
-const std::string kBanner = std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.');
-const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
 
 // What the menu program's screen showed before addrlist started.
 const std::string kPreviousScreen = "printf 'MAIN-MENU\\n\\nCHOOSE AN OPTION: 11\\n'; ";
