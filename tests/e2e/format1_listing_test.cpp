@@ -228,18 +228,11 @@ void goThrough(const TmuxSession& session, const std::vector<DialogStep>& steps)
 
 // ---------------------------------------------------------------- the tests
 
-class Format1ListingTest : public AddrlistTest {
+class Format1ListingTest : public MasterListingTest {
  protected:
   void SetUp() override {
-    AddrlistTest::SetUp();
-    installMenu();
-    writeFile("work/MASTER.DAT", masterFile());
-    writeFile("work/LABELS.DAT", labelFile(kLabels));
-    original_ = menuContext(11);
-    original_["headingText"] = glyphs(kTitle);
-    writeFile("work/ctx.json", original_.dump(2));
-    setVariable("ADDRLIST_PRINTER", pathOf("output/printer.txt").string());
-    setVariable("ADDRLIST_DELAY_STEP_US", "0");
+    MasterListingTest::SetUp();
+    setUpListing(masterFile(), kLabels, kTitle);
   }
 
   std::unique_ptr<TmuxSession> start() const { return startInTmux("exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\""); }
@@ -270,8 +263,6 @@ class Format1ListingTest : public AddrlistTest {
     if (masterEntryCount) values["masterEntryCount"] = *masterEntryCount;
     return values;
   }
-
-  Json original_;
 };
 
 // Code page 437 lines as the printer writes them, each with its line end.

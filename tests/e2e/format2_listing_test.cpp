@@ -143,23 +143,14 @@ std::vector<std::string> resumedToTheEnd() {
   return lines;
 }
 
-class Format2ScreenTest : public AddrlistTest, public ::testing::WithParamInterface<ResumeCase> {
+class Format2ScreenTest : public MasterListingTest, public ::testing::WithParamInterface<ResumeCase> {
  protected:
   void SetUp() override {
-    AddrlistTest::SetUp();
-    installMenu();
+    MasterListingTest::SetUp();
     std::vector<RecordBuilder> records;
     for (const AddressEntry& entry : addressFile()) records.push_back(entry.record);
-    writeFile("work/MASTER.DAT", joinedRecords(records));
-    writeFile("work/LABELS.DAT", labelFile({kLabel1}));
-    original_ = menuContext(11);
-    original_["headingText"] = glyphs(kTitle);
-    writeFile("work/ctx.json", original_.dump(2));
-    setVariable("ADDRLIST_PRINTER", pathOf("output/printer.txt").string());
-    setVariable("ADDRLIST_DELAY_STEP_US", "0");
+    setUpListing(joinedRecords(records), {kLabel1}, kTitle);
   }
-
-  Json original_;
 };
 
 TEST_P(Format2ScreenTest, AResumeWritesTheStartingScreenAndAFreshHeading) {

@@ -110,23 +110,14 @@ struct SuppressionCase {
 
 void PrintTo(const SuppressionCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class Format3PrinterTest : public AddrlistTest, public ::testing::WithParamInterface<SuppressionCase> {
+class Format3PrinterTest : public MasterListingTest, public ::testing::WithParamInterface<SuppressionCase> {
  protected:
   void SetUp() override {
-    AddrlistTest::SetUp();
-    installMenu();
+    MasterListingTest::SetUp();
     std::vector<RecordBuilder> records;
     for (const TelephoneEntry& entry : telephoneFile()) records.push_back(entry.record);
-    writeFile("work/MASTER.DAT", joinedRecords(records));
-    writeFile("work/LABELS.DAT", labelFile({"Remarks.........(17)"}));
-    original_ = menuContext(11);
-    original_["headingText"] = glyphs(kTitle);
-    writeFile("work/ctx.json", original_.dump(2));
-    setVariable("ADDRLIST_PRINTER", pathOf("output/printer.txt").string());
-    setVariable("ADDRLIST_DELAY_STEP_US", "0");
+    setUpListing(joinedRecords(records), {"Remarks.........(17)"}, kTitle);
   }
-
-  Json original_;
 };
 
 TEST_P(Format3PrinterTest, PrintsPagesOfFiftyRowsInTwoColumnsAt132Columns) {

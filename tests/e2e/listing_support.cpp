@@ -195,4 +195,16 @@ std::string fourDigits(int n) {
   return std::string(4 - digits.size(), '0') + digits;
 }
 
+void MasterListingTest::setUpListing(const std::string& masterFile, const std::vector<std::string>& labels,
+                                     const std::string& title) {
+  installMenu();
+  writeFile("work/MASTER.DAT", masterFile);
+  writeFile("work/LABELS.DAT", labelFile(labels));
+  original_ = menuContext(11);
+  original_["headingText"] = glyphs(title);
+  writeFile("work/ctx.json", original_.dump(2));
+  setVariable("ADDRLIST_PRINTER", pathOf("output/printer.txt").string());
+  setVariable("ADDRLIST_DELAY_STEP_US", "0");
+}
+
 }  // namespace addrlist::e2e

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "addrlist_fixture.h"
 #include "tmux_session.h"
 #include "tools/record_builder.h"
 
@@ -100,5 +101,15 @@ void expectHandedBack(const std::optional<std::string>& received, const Json& or
 
 // The number of times `part` occurs in `text`.
 std::size_t occurrences(const std::string& text, const std::string& part);
+
+// An option-11 run over a master file of the test's own: the master and
+// label files and the context in work/, printed output to
+// output/printer.txt, no pauses.
+class MasterListingTest : public AddrlistTest {
+ protected:
+  void setUpListing(const std::string& masterFile, const std::vector<std::string>& labels, const std::string& title);
+  // The context as written, for comparing with what MENU receives.
+  Json original_;
+};
 
 }  // namespace addrlist::e2e
