@@ -1,75 +1,61 @@
 #include "console/line_device.h"
 
-#include <algorithm>
-#include <string>
-
 #include "console/number_text.h"
 
 namespace addrlist {
 
-void LineDevice::place(std::string_view text) {
-  while (!text.empty()) {
-    const auto room = static_cast<std::size_t>(std::max(width_ - column_ + 1, 1));
-    const auto run = text.substr(0, std::min(room, text.size()));
-    putRun(run);
-    column_ += static_cast<int>(run.size());
-    text.remove_prefix(run.size());
-    if (column_ > width_) endLine();
+void LineDevice::putPiece(std::string_view piece) {
+  if (piece.empty()) return;
+  putRun(piece);
+  column_ += static_cast<int>(piece.size());
+}
+
+void LineDevice::putComposed(const LineComposer& composed) {
+  const std::string_view text = composed.text();
+  column_ = composed.startColumn();
+  std::size_t from = 0;
+  for (const std::size_t end : composed.lineEnds()) {
+    putPiece(text.substr(from, end - from));
+    putLineEnd();
+    column_ = 1;
+    from = end;
   }
+  putPiece(text.substr(from));
 }
 
-void LineDevice::endLine() {
-  putLineEnd();
-  column_ = 1;
+void LineDevice::writeComposed(const LineComposer& composed) {
+  beforeOperation();
+  putComposed(composed);
+  afterOperation();
 }
 
-void LineDevice::placeText(std::string_view text) {
-  const auto length = static_cast<long long>(text.size());
-  if (column_ > 1 && column_ - 1 + length > width_) endLine();
-  place(text);
+template <class Compose>
+void LineDevice::composeAndWrite(Compose&& compose) {
+  beforeOperation();
+  scratch_.start(column_, width_);
+  compose(scratch_);
+  putComposed(scratch_);
+  afterOperation();
 }
 
 void LineDevice::write(std::string_view text) {
-  beforeOperation();
-  placeText(text);
-  afterOperation();
+  composeAndWrite([&](LineComposer& c) { c.write(text); });
 }
 
 void LineDevice::writeLine(std::string_view text) {
-  beforeOperation();
-  placeText(text);
-  endLine();
-  afterOperation();
+  composeAndWrite([&](LineComposer& c) { c.writeLine(text); });
 }
 
 void LineDevice::lineEnd() {
-  beforeOperation();
-  endLine();
-  afterOperation();
+  composeAndWrite([](LineComposer& c) { c.lineEnd(); });
 }
 
-void LineDevice::placeBlanks(int count) {
-  while (count > 0) {
-    const int run = std::min(count, std::max(width_ - column_ + 1, 1));
-    putBlanks(run);
-    column_ += run;
-    count -= run;
-    if (column_ > width_) endLine();
-  }
-}
-
-void LineDevice::moveToColumn(int target) {
-  beforeOperation();
-  target = std::clamp(target, 1, width_);
-  if (column_ > target) endLine();
-  placeBlanks(target - column_);
-  afterOperation();
+void LineDevice::moveToColumn(int column) {
+  composeAndWrite([&](LineComposer& c) { c.moveToColumn(column); });
 }
 
 void LineDevice::writeBlanks(int count) {
-  beforeOperation();
-  placeBlanks(count);
-  afterOperation();
+  composeAndWrite([&](LineComposer& c) { c.writeBlanks(count); });
 }
 
 void LineDevice::writeNumber(float value) { write(numberForm(value)); }

@@ -1,9 +1,11 @@
 #pragma once
-// The placement rules that the screen and the printer share. A device has a
-// width (the screen's 80 columns, the printer's line width) and a current
-// column; texts are placed by these rules and the device only says how a run
-// of characters and a line end are put out.
+// A device that texts are placed on by the rules of LineComposer: the
+// screen with its 80 columns, the printer with its line width. The device
+// keeps the current column and only says how a run of characters and a
+// line end are put out.
 #include <string_view>
+
+#include "console/line_composer.h"
 
 namespace addrlist {
 
@@ -12,9 +14,8 @@ class LineDevice {
   explicit LineDevice(int width) : width_(width) {}
   virtual ~LineDevice() = default;
 
-  // Writes a text at the current column. A text that does not fit in the
-  // rest of the line begins on the next line; a line that reaches the width
-  // ends there.
+  // Each of these is one operation of the device, placed by the rules of
+  // LineComposer from the current column.
   void write(std::string_view text);
   // The same, followed by a line end.
   void writeLine(std::string_view text);
@@ -26,33 +27,38 @@ class LineDevice {
   // numberForm(value), placed like any other text.
   void writeNumber(float value);
 
+  // Begins a composition at the current column and width; writeComposed
+  // then puts the whole of it out as one operation.
+  void startComposing(LineComposer& composer) const { composer.start(column_, width_); }
+  void writeComposed(const LineComposer& composed);
+
   int column() const { return column_; }  // 1-based
   int width() const { return width_; }
 
  protected:
-  // Called before every operation above, so that a device can notice the
+  // Called before every operation, so that a device can notice the
   // return-to-menu key or do its housekeeping.
   virtual void beforeOperation() {}
-  // Called after every operation above; a buffered device may send here.
+  // Called after every operation; a buffered device may send here.
   virtual void afterOperation() {}
   // Puts out characters that fit in the current line; the column then
   // advances by their number.
   virtual void putRun(std::string_view run) = 0;
-  // Puts out count blanks that fit in the current line.
-  virtual void putBlanks(int count) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
 
-  // The column and width are kept here, where the placement rules read
-  // them for every text; devices set them.
+  // The column and width are kept here, where every operation reads them;
+  // devices set them.
   int column_ = 1;
   int width_;
 
  private:
-  void place(std::string_view text);
-  void placeText(std::string_view text);
-  void placeBlanks(int count);
-  void endLine();
+  template <class Compose>
+  void composeAndWrite(Compose&& compose);
+  void putComposed(const LineComposer& composed);
+  void putPiece(std::string_view piece);
+
+  LineComposer scratch_;
 };
 
 }  // namespace addrlist

@@ -1,5 +1,6 @@
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -73,13 +74,18 @@ std::optional<float> numberOfLine(std::string_view line) {
   return number.value;
 }
 
-std::string rightAligned(long long value, int width) {
+RightAlignedNumber::RightAlignedNumber(long long value, int width) {
+  // The digits at the end of the field, the blanks before them: a long
+  // long has at most 20 characters, so they always fit.
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   const auto length = static_cast<std::size_t>(end - digits);
-  std::string text(length < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - length : 0, ' ');
-  text.append(digits, length);
-  return text;
+  const auto field = std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());
+  start_ = chars_.size() - field;
+  std::fill(chars_.begin() + static_cast<std::ptrdiff_t>(start_), chars_.end() - static_cast<std::ptrdiff_t>(length), ' ');
+  std::copy(digits, end, chars_.end() - static_cast<std::ptrdiff_t>(length));
 }
+
+std::string rightAligned(long long value, int width) { return std::string(RightAlignedNumber(value, width).text()); }
 
 }  // namespace addrlist

@@ -1,5 +1,6 @@
 #pragma once
 // The two ways numbers become text and text becomes numbers in this system.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,18 @@ std::optional<float> numberOfLine(std::string_view line);
 // blanks on the left; a number with more digits than the field is shown
 // whole, widening the field.
 std::string rightAligned(long long value, int width);
+
+// The same text kept in the object, for a text made once per entry of a
+// listing, where a string of its own for each would cost more than the
+// digits. Fields wider than 40 characters are 40 wide.
+class RightAlignedNumber {
+ public:
+  RightAlignedNumber(long long value, int width);
+  std::string_view text() const { return {chars_.data() + start_, chars_.size() - start_}; }
+
+ private:
+  std::array<char, 40> chars_;
+  std::size_t start_;
+};
 
 }  // namespace addrlist

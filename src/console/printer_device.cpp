@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "console/cp437.h"
 
 namespace addrlist {
@@ -16,20 +20,35 @@ constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
 
 // The length of the leading part of text that is printable ASCII (32 to
-// 126) and so is the same in UTF-8. Eight bytes are tested at a time: this
-// runs over every byte that a listing prints.
+// 126) and so is the same in UTF-8. This runs over every byte that a
+// listing prints, so it tests 16 bytes at a time where the processor can
+// (taken as signed, the bytes from 128 up are below 32 too), else 8 at a
+// time in a 64-bit word.
 std::size_t plainAsciiPrefix(std::string_view text) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(32);
+  const __m128i del = _mm_set1_epi8(127);
+  const auto isPlainBlock = [&](std::size_t at) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(block, space), _mm_cmpeq_epi8(block, del))) == 0;
+  };
+  while (i + 16 <= text.size() && isPlainBlock(i)) i += 16;
+  // When every whole block is plain, the bytes left are tested in one more
+  // block that overlaps the last one.
+  const bool wholeBlocksPlain = i + 16 > text.size();
+  if (wholeBlocksPlain && i < text.size() && text.size() >= 16 && isPlainBlock(text.size() - 16)) return text.size();
+#else
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  std::size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t w;
     std::memcpy(&w, text.data() + i, 8);
     const std::uint64_t below32 = (w - kOnes * 0x20) & ~w;  // high bit set where a byte < 32 (or >= 128)
-    const std::uint64_t del = w ^ (kOnes * 0x7F);
-    const std::uint64_t is127 = (del - kOnes) & ~del;       // high bit set where a byte == 127
+    const std::uint64_t is127 = ((w ^ (kOnes * 0x7F)) - kOnes) & ~(w ^ (kOnes * 0x7F));  // where a byte == 127
     if (((w | below32 | is127) & kHigh) != 0) break;
   }
+#endif
   auto isPlain = [](char ch) { return ch >= 32 && ch < 127; };
   while (i < text.size() && isPlain(text[i])) ++i;
   return i;

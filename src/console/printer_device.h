@@ -56,7 +56,6 @@ class PrinterDevice : public LineDevice {
   void beforeOperation() override;
   void afterOperation() override;
   void putRun(std::string_view run) override;
-  void putBlanks(int count) override { pending_.append(static_cast<std::size_t>(count), ' '); }
   void putLineEnd() override;
 
  private:

@@ -53,12 +53,6 @@ void ScreenModel::putRun(std::string_view run) {
   ++changes_;
 }
 
-void ScreenModel::putBlanks(int count) {
-  const Cell blank = blankCell();
-  std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(index(row_, column_)), count, blank);
-  ++changes_;
-}
-
 void ScreenModel::putLineEnd() {
   if (row_ == kRows) {
     scrollUp();

@@ -45,7 +45,6 @@ class ScreenModel : public LineDevice {
 
  protected:
   void putRun(std::string_view run) override;
-  void putBlanks(int count) override;
   void putLineEnd() override;
 
  private:

@@ -2,10 +2,11 @@
 // The fields of one master record as the listings print them. One working
 // area for the whole run, overwritten by every unpacking.
 //
-// The fields copied as stored are views of the record buffer just read (or
-// of blanks once a listing suppresses them): unpacking copies no bytes, and
-// the views are good until the next read, which is always followed by the
-// next unpacking. The name pieces hold decoded text of their own.
+// Every field is a view: of the record buffer just read, of the decoded
+// name below, or of blanks once a listing suppresses it. Unpacking copies
+// only the name key, and the views are good until the next read, which is
+// always followed by the next unpacking.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,14 @@ struct DisplayRecord {
   std::string_view entryStatus;
   std::string_view userField7;
   int fiveLineLayout = 0;
-  std::string namePart1;
-  std::string namePart2;
-  std::string namePart3;
+  std::string_view namePart1;
+  std::string_view namePart2;
+  std::string_view namePart3;
+  // The pieces of a converted name key joined as a listing shows them:
+  // namePart1, a blank, namePart2, a blank, namePart3.
+  std::string_view convertedName;
+  // Where the decoded pieces stand, in the order of convertedName.
+  std::array<char, 27> decodedName{};
 };
 
 // Fills the display record from the record just read: the standard fields,

@@ -27,7 +27,7 @@ void copyStandardFields(const MasterRecordBuffer& record, DisplayRecord& d) {
 
 void applyFiveLineView(const MasterRecordBuffer& record, DisplayRecord& d) {
   d.fiveLineLayout = 1;
-  d.namePart1.assign(fieldOf(record, FiveLineView::freeLine1));
+  d.namePart1 = fieldOf(record, FiveLineView::freeLine1);
   d.street = fieldOf(record, FiveLineView::freeLine4);
   d.city = fieldOf(record, FiveLineView::freeLine5);
   d.state = {};
@@ -36,28 +36,36 @@ void applyFiveLineView(const MasterRecordBuffer& record, DisplayRecord& d) {
   d.phoneNumber = blanks(7);
 }
 
-// Splits the name key at its first two marks. A key with one mark gives an
-// empty second piece; a key without marks is shown whole, as stored.
+// Splits the name key at its first two marks into the pieces, decoded, laid
+// out as convertedName. A key with one mark gives an empty second piece; a
+// key without marks is shown whole, as stored.
 void convertNameKey(DisplayRecord& d) {
   const std::string_view key = d.nameKey;
-  std::size_t pieceStart = 0;
+  char* const out = d.decodedName.data();
+  std::size_t marksAt[2] = {key.size(), key.size()};
   int marks = 0;
-  d.namePart2.clear();
-  d.namePart3.clear();
   for (std::size_t k = 0; k < key.size() && marks < 2; ++k) {
-    const auto mark = decodedNameMark(static_cast<unsigned char>(key[k]));
-    if (!mark) continue;
-    std::string& piece = marks == 0 ? d.namePart1 : d.namePart2;
-    piece.assign(key.substr(pieceStart, k - pieceStart));
-    piece.push_back(static_cast<char>(*mark));
-    pieceStart = k + 1;
-    ++marks;
+    if (decodedNameMark(static_cast<unsigned char>(key[k]))) marksAt[marks++] = k;
   }
-  if (marks == 0) d.namePart1.assign(key);
+  // Piece 1 is the key up to its first mark, with the mark decoded; piece
+  // 2 runs from there to the second mark. Without a mark, piece 1 is the
+  // whole key and piece 2 is empty.
+  const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
+  const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
+  key.copy(out, length1);
+  if (marks >= 1) out[length1 - 1] = static_cast<char>(*decodedNameMark(static_cast<unsigned char>(key[marksAt[0]])));
+  out[length1] = ' ';
+  key.copy(out + length1 + 1, length2, length1);
+  if (marks == 2) out[length1 + length2] = static_cast<char>(*decodedNameMark(static_cast<unsigned char>(key[marksAt[1]])));
+  out[length1 + length2 + 1] = ' ';
   // The character after the second mark, as stored, when the key has one.
-  if (marks == 2 && d.namePart1.size() + d.namePart2.size() < kNameKeyLength) {
-    d.namePart3.assign(1, key[pieceStart]);
-  }
+  const std::size_t length3 = marks == 2 && length1 + length2 < kNameKeyLength ? 1 : 0;
+  if (length3 == 1) out[length1 + length2 + 2] = key[length1 + length2];
+  const std::string_view decoded(out, length1 + length2 + length3 + 2);
+  d.namePart1 = decoded.substr(0, length1);
+  d.namePart2 = decoded.substr(length1 + 1, length2);
+  d.namePart3 = decoded.substr(length1 + length2 + 2, length3);
+  d.convertedName = decoded;
 }
 
 }  // namespace

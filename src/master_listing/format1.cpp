@@ -68,12 +68,12 @@ bool isCountedEntry(const DisplayRecord& d) {
   return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
 }
 
-void blankSuppressedFields(Run& run, std::string& recordNumberText) {
+void blankSuppressedFields(Run& run, std::string_view& recordNumberText) {
   DisplayRecord& d = run.display;
   forEachSuppressedField(run.context, [&](int field) {
     switch (field) {
       case 1:
-        recordNumberText.assign(5, ' ');
+        recordNumberText = blanks(5);
         break;
       case 2:
         blankNameFields(d);
@@ -93,35 +93,34 @@ void blankSuppressedFields(Run& run, std::string& recordNumberText) {
   });
 }
 
-// Builds the texts of an entry line in a buffer that lives for the run, so
-// that a line costs no allocation.
-void writeEntryLine(Run& run, const std::string& recordNumberText, std::string& text) {
+// Composes the entry line and puts it out as one operation.
+void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& line) {
   const DisplayRecord& d = run.display;
   LineDevice& out = run.channel();
-  out.write(recordNumberText);
+  out.startComposing(line);
+  line.write(recordNumberText);
   // A record number of more than six digits is shown whole; the name then
   // follows after one blank.
-  if (out.column() >= 8) {
-    out.writeBlanks(1);
+  if (line.column() >= 8) {
+    line.writeBlanks(1);
   } else {
-    out.moveToColumn(8);
+    line.moveToColumn(8);
   }
   if (d.entryKind == "F") {
-    out.write(d.nameKey);
+    line.write(d.nameKey);
   } else {
-    text.assign(d.namePart1).append(" ").append(d.namePart2).append(" ").append(d.namePart3);
-    out.write(text);
+    line.write(d.convertedName);
   }
-  out.moveToColumn(36);
-  out.write(d.userField7);
+  line.moveToColumn(36);
+  line.write(d.userField7);
   if (!telephoneIsBlank(d)) {
-    out.moveToColumn(46);
+    line.moveToColumn(46);
     const std::string_view phone = d.phoneNumber;
-    text.assign("(").append(d.areaCode).append(")-").append(phone.substr(0, 3)).append("-").append(phone.substr(3, 4));
-    out.write(text);
+    line.writeJoined({"(", d.areaCode, ")-", phone.substr(0, 3), "-", phone.substr(3, 4)});
   }
-  out.moveToColumn(62);
-  out.writeLine(d.userField1);
+  line.moveToColumn(62);
+  line.writeLine(d.userField1);
+  out.writeComposed(line);
 }
 
 void breakPage(Run& run, const Format1Columns& columns) {
@@ -175,16 +174,16 @@ void listFormat1(Run& run) {
     if (!run.toPrinter()) writeFormat1PageHeading(run, columns);
   };
   ListingRun& listing = run.listing;
-  std::string recordNumberText;
-  std::string lineText;
+  LineComposer line;
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
     unpackRecord(run.masterFile.record, run.display);
     if (!isCountedEntry(run.display)) ++listing.nonEntryCount;
-    recordNumberText = rightAligned(listing.recordNumber, 5);
+    const RightAlignedNumber recordNumber(listing.recordNumber, 5);
+    std::string_view recordNumberText = recordNumber.text();
     blankSuppressedFields(run, recordNumberText);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
-    writeEntryLine(run, recordNumberText, lineText);
+    writeEntryLine(run, recordNumberText, line);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns);
   }

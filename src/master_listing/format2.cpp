@@ -57,7 +57,7 @@ void blankSuppressedFields(Run& run) {
 // key as stored.
 const std::string& nameTextOf(const DisplayRecord& d, std::string& text) {
   if (d.entryKind == "L") {
-    text.assign(d.namePart1).append(" ").append(d.namePart2).append(" ").append(d.namePart3);
+    text.assign(d.convertedName);
   } else {
     text.assign(d.nameKey);
   }

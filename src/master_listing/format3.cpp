@@ -29,8 +29,8 @@ std::string nameOf(const DisplayRecord& d) {
   }
   // An empty slot has no name: its cell is the dot leader alone.
   if (d.entryKind == " ") return {};
-  std::string name = d.namePart1 + "," + d.namePart2;
-  if (!d.namePart3.empty() && d.namePart3 != " ") name += " " + d.namePart3;
+  std::string name = std::string(d.namePart1) + "," + std::string(d.namePart2);
+  if (!d.namePart3.empty() && d.namePart3 != " ") name += " " + std::string(d.namePart3);
   return name;
 }
 

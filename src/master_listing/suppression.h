@@ -21,11 +21,13 @@ void forEachSuppressedField(const MenuContext& context, Blank&& blank) {
 }
 
 // The name pieces become blanks of their own lengths, namePart3 one blank
-// and nameKey 25 blanks.
+// and nameKey 25 blanks; the joined name is then blanks as long as the
+// pieces and the blanks between them.
 inline void blankNameFields(DisplayRecord& d) {
-  d.namePart1.assign(d.namePart1.size(), ' ');
-  d.namePart2.assign(d.namePart2.size(), ' ');
-  d.namePart3.assign(1, ' ');
+  d.namePart1 = blanks(d.namePart1.size());
+  d.namePart2 = blanks(d.namePart2.size());
+  d.namePart3 = blanks(1);
+  d.convertedName = blanks(d.namePart1.size() + d.namePart2.size() + 3);
   d.nameKey = blanks(25);
 }
 
