@@ -25,6 +25,7 @@ constexpr std::array<int, kFields + 1> kHeadingColumn = {0, 1, 13, 36, 49, 62};
 struct Format1Columns {
   std::array<std::string, kFields + 1> heading;
   std::array<std::string, kFields + 1> underline;
+  std::string underlines;  // the underlines as line 4 shows them
 };
 
 Format1Columns makeColumns(const Run& run) {
@@ -37,31 +38,33 @@ Format1Columns makeColumns(const Run& run) {
     columns.heading[f] = std::string(kHeadingWidth[f], ' ');
     columns.underline[f] = std::string(kUnderlineWidth[f], ' ');
   });
+  const auto& u = columns.underline;
+  columns.underlines = u[1] + "  " + u[2] + " " + u[3] + "  " + u[4] + "  " + u[5];
   return columns;
 }
 
 // Lines 3 and 4 of the heading fill 80 columns; on the 132-column printer
 // they end with a blank in column 81 and a line end.
-void endWideHeadingLine(Run& run) {
-  if (run.toPrinter() && run.printer.width() == 132) {
-    run.channel().writeBlanks(1);
-    run.channel().lineEnd();
+void endWideHeadingLine(const Run& run, LineComposer& line) {
+  if (run.toPrinter() && line.width() == 132) {
+    line.writeBlanks(1);
+    line.lineEnd();
   }
 }
 
 void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
-  LineDevice& out = run.channel();
-  writeTitleLine(run, "MASTER-FILE ENTRIES (Opt.11/Format-1)", 48, 80);
-  out.write(run.context.headingText + "-");
-  out.moveToColumn(1);
-  for (int field = 1; field <= kFields; ++field) {
-    out.moveToColumn(kHeadingColumn[static_cast<std::size_t>(field)]);
-    out.write(columns.heading[static_cast<std::size_t>(field)]);
-  }
-  endWideHeadingLine(run);
-  out.write(columns.underline[1] + "  " + columns.underline[2] + " " + columns.underline[3] + "  " +
-            columns.underline[4] + "  " + columns.underline[5]);
-  endWideHeadingLine(run);
+  writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
+    writeTitleLine(run, line, "MASTER-FILE ENTRIES (Opt.11/Format-1)", 48, 80);
+    line.writeJoined({run.context.headingText, "-"});
+    line.moveToColumn(1);
+    for (int field = 1; field <= kFields; ++field) {
+      line.moveToColumn(kHeadingColumn[static_cast<std::size_t>(field)]);
+      line.write(columns.heading[static_cast<std::size_t>(field)]);
+    }
+    endWideHeadingLine(run, line);
+    line.write(columns.underlines);
+    endWideHeadingLine(run, line);
+  });
 }
 
 bool isCountedEntry(const DisplayRecord& d) {

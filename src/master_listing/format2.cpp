@@ -55,69 +55,70 @@ void blankSuppressedFields(Run& run) {
 
 // The name on an entry's first line: the pieces of a converted key, or the
 // key as stored.
-const std::string& nameTextOf(const DisplayRecord& d, std::string& text) {
-  if (d.entryKind == "L") {
-    text.assign(d.convertedName);
-  } else {
-    text.assign(d.nameKey);
-  }
-  return text;
-}
+std::string_view nameTextOf(const DisplayRecord& d) { return d.entryKind == "L" ? d.convertedName : d.nameKey; }
 
-void writeAt(LineDevice& out, int column, std::string_view text) {
-  out.moveToColumn(column);
-  out.write(text);
+void writeAt(LineComposer& line, int column, std::string_view text) {
+  line.moveToColumn(column);
+  line.write(text);
 }
 
 // The end of an entry's last line: the date fills it; without a date a
 // blank stands in the column before the line end.
-void endWithDate(LineDevice& out, const DisplayRecord& d, int dateColumn, int blankColumn) {
+void endWithDate(LineComposer& line, const DisplayRecord& d, int dateColumn, int blankColumn) {
   const std::string date = dateText(d.entryDate);
   if (!date.empty()) {
-    writeAt(out, dateColumn, date);
+    writeAt(line, dateColumn, date);
     return;
   }
-  writeAt(out, blankColumn, " ");
-  out.lineEnd();
+  writeAt(line, blankColumn, " ");
+  line.lineEnd();
 }
 
-void writeEntry80(Run& run, std::string& text) {
-  const DisplayRecord& d = run.display;
-  LineDevice& out = run.channel();
+void composeEntry80(const DisplayRecord& d, LineComposer& line) {
   if (d.fiveLineLayout == 1) {
-    out.write(d.namePart1);
-    writeAt(out, 38, d.street);
-    out.lineEnd();
-    writeAt(out, 15, d.city);
+    line.write(d.namePart1);
+    writeAt(line, 38, d.street);
+    line.lineEnd();
+    writeAt(line, 15, d.city);
   } else {
-    out.write(nameTextOf(d, text));
-    writeAt(out, 30, d.street);
-    writeAt(out, 62, d.city);
-    writeAt(out, 79, d.state);
-    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(out, 26, zip);
-    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, false); !phone.empty()) writeAt(out, 38, phone);
+    line.write(nameTextOf(d));
+    writeAt(line, 30, d.street);
+    writeAt(line, 62, d.city);
+    writeAt(line, 79, d.state);
+    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(line, 26, zip);
+    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, false); !phone.empty()) writeAt(line, 38, phone);
   }
-  writeAt(out, 54, d.userField1);
-  endWithDate(out, d, 73, 73);
+  writeAt(line, 54, d.userField1);
+  endWithDate(line, d, 73, 73);
 }
 
-void writeEntry132(Run& run, std::string& text) {
-  const DisplayRecord& d = run.display;
-  LineDevice& out = run.channel();
+void composeEntry132(const DisplayRecord& d, LineComposer& line) {
   if (d.fiveLineLayout == 1) {
-    out.write(d.namePart1);
-    writeAt(out, 36, d.street);
-    writeAt(out, 71, d.city);
+    line.write(d.namePart1);
+    writeAt(line, 36, d.street);
+    writeAt(line, 71, d.city);
   } else {
-    out.write(nameTextOf(d, text));
-    writeAt(out, 29, d.street);
-    writeAt(out, 61, d.city);
-    writeAt(out, 80, d.state);
-    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(out, 83, zip);
-    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, true); !phone.empty()) writeAt(out, 94, phone);
+    line.write(nameTextOf(d));
+    writeAt(line, 29, d.street);
+    writeAt(line, 61, d.city);
+    writeAt(line, 80, d.state);
+    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(line, 83, zip);
+    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, true); !phone.empty()) writeAt(line, 94, phone);
   }
-  writeAt(out, 107, d.userField1);
-  endWithDate(out, d, 125, 124);
+  writeAt(line, 107, d.userField1);
+  endWithDate(line, d, 125, 124);
+}
+
+// Composes the entry's lines and puts them out as one operation.
+void writeEntry(Run& run, LineComposer& line) {
+  LineDevice& out = run.channel();
+  out.startComposing(line);
+  if (isWide(run)) {
+    composeEntry132(run.display, line);
+  } else {
+    composeEntry80(run.display, line);
+  }
+  out.writeComposed(line);
 }
 
 void breakPage(Run& run) {
@@ -138,22 +139,30 @@ void breakPage(Run& run) {
 
 std::string zipText(std::string_view zipCode) {
   if (zipCode.size() == 9 && allBlank(zipCode)) return {};
+  std::string text(zipCode);
   if (zipCode.size() == 9 && std::all_of(zipCode.begin(), zipCode.begin() + 5, isDigit) && !allBlank(zipCode.substr(5))) {
-    return std::string(zipCode.substr(0, 5)) + "-" + std::string(zipCode.substr(5));
+    text.insert(5, 1, '-');
   }
-  return std::string(zipCode);
+  return text;
 }
 
 std::string phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide) {
   if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
-  const std::string number = std::string(phoneNumber.substr(0, 3)) + "-" + std::string(phoneNumber.substr(3, 4));
-  return wide ? std::string(areaCode) + "-" + number : "(" + std::string(areaCode) + ")-" + number;
+  std::string text;
+  if (wide) {
+    text.append(areaCode).append("-");
+  } else {
+    text.append("(").append(areaCode).append(")-");
+  }
+  text.append(phoneNumber.substr(0, 3)).append("-").append(phoneNumber.substr(3, 4));
+  return text;
 }
 
 std::string dateText(std::string_view entryDate) {
   if (allBlank(entryDate)) return {};
-  return std::string(entryDate.substr(0, 2)) + "/" + std::string(entryDate.substr(2, 2)) + "/" +
-         std::string(entryDate.substr(4, 2));
+  std::string text(entryDate.substr(0, 2));
+  text.append("/").append(entryDate.substr(2, 2)).append("/").append(entryDate.substr(4, 2));
+  return text;
 }
 
 void setUpFormat2Headings(Run& run) {
@@ -169,34 +178,37 @@ void setUpFormat2Headings(Run& run) {
 
 void writeFormat2PageHeading(Run& run) {
   const auto& h = run.listing.columnHeadings;
-  LineDevice& out = run.channel();
-  writeTitleLine(run, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 48, 80);
-  writeRuleLine(run);
-  out.write(h[1]);
-  writeAt(out, 30, h[2]);
-  writeAt(out, 62, h[3]);
-  writeAt(out, 76, h[4]);
-  writeAt(out, 26, h[5]);
-  writeAt(out, 38, h[6]);
-  writeAt(out, 54, h[7]);
-  writeAt(out, 77, h[8]);
-  writeRuleLine(run);
+  writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
+    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 48, 80);
+    writeRuleLine(line, run.context.headingText);
+    line.write(h[1]);
+    writeAt(line, 30, h[2]);
+    writeAt(line, 62, h[3]);
+    writeAt(line, 76, h[4]);
+    writeAt(line, 26, h[5]);
+    writeAt(line, 38, h[6]);
+    writeAt(line, 54, h[7]);
+    writeAt(line, 77, h[8]);
+    writeRuleLine(line, run.context.headingText);
+  });
 }
 
 void writeFormat2WidePageHeading(Run& run) {
   const auto& h = run.listing.columnHeadings;
-  LineDevice& out = run.channel();
-  writeTitleLine(run, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 60, 132);
-  out.write(std::string(132, '-'));
-  out.write(h[1]);
-  writeAt(out, 29, h[2]);
-  writeAt(out, 61, h[3]);
-  writeAt(out, 80, "ST");
-  writeAt(out, 83, h[5]);
-  writeAt(out, 94, h[6]);
-  writeAt(out, 107, h[7]);
-  writeAt(out, 129, h[8]);
-  out.write(std::string(132, '-'));
+  static const std::string kWideRule(132, '-');
+  writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
+    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 60, 132);
+    line.write(kWideRule);
+    line.write(h[1]);
+    writeAt(line, 29, h[2]);
+    writeAt(line, 61, h[3]);
+    writeAt(line, 80, "ST");
+    writeAt(line, 83, h[5]);
+    writeAt(line, 94, h[6]);
+    writeAt(line, 107, h[7]);
+    writeAt(line, 129, h[8]);
+    line.write(kWideRule);
+  });
 }
 
 void listFormat2(Run& run) {
@@ -204,17 +216,13 @@ void listFormat2(Run& run) {
     if (!run.toPrinter()) writeFormat2PageHeading(run);
   };
   ListingRun& listing = run.listing;
-  std::string text;
+  LineComposer line;
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishListing(run);
     unpackRecord(run.masterFile.record, run.display);
     blankSuppressedFields(run);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
-    if (isWide(run)) {
-      writeEntry132(run, text);
-    } else {
-      writeEntry80(run, text);
-    }
+    writeEntry(run, line);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) {
       listing.lineCount = 0;

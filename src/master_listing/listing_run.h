@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/line_composer.h"
+
 namespace addrlist {
 
 struct ListingRun {
@@ -16,6 +18,7 @@ struct ListingRun {
   std::int64_t linesPerPage = 50;
   int maxFieldNumber = 0;          // the highest field number the suppression dialog takes
   std::array<std::string, 9> columnHeadings;  // format 2, positions 1 to 8
+  LineComposer headingLine;                   // where page headings are composed
 };
 
 }  // namespace addrlist

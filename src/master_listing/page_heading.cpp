@@ -7,22 +7,20 @@
 
 namespace addrlist {
 
-void writeTitleLine(Run& run, std::string_view title, int dateColumn, int lastColumn) {
-  LineDevice& out = run.channel();
-  out.write(title);
-  out.moveToColumn(dateColumn);
-  out.write("DATE/" + run.console.todayText());
-  const std::string page = "PAGE-" + rightAligned(run.listing.pageNumber, 3);
-  out.moveToColumn(lastColumn + 1 - static_cast<int>(page.size()));
-  out.write(page);
+void writeTitleLine(Run& run, LineComposer& line, std::string_view title, int dateColumn, int lastColumn) {
+  line.write(title);
+  line.moveToColumn(dateColumn);
+  line.writeJoined({"DATE/", run.console.todayText()});
+  const RightAlignedNumber page(run.listing.pageNumber, 3);
+  line.moveToColumn(lastColumn + 1 - static_cast<int>(page.text().size()) - 5);
+  line.writeJoined({"PAGE-", page.text()});
 }
 
-void writeRuleLine(Run& run) {
-  LineDevice& out = run.channel();
-  out.write(run.context.headingText + "-");
-  if (out.column() == 1) return;
-  if (out.width() == 132) out.writeBlanks(1);
-  out.lineEnd();
+void writeRuleLine(LineComposer& line, std::string_view headingText) {
+  line.writeJoined({headingText, "-"});
+  if (line.column() == 1) return;
+  if (line.width() == 132) line.writeBlanks(1);
+  line.lineEnd();
 }
 
 }  // namespace addrlist

@@ -1,19 +1,32 @@
 #pragma once
-// The lines that the page headings of option 11 share.
+// The lines that the page headings of option 11 share. A heading is
+// composed whole and put out as one operation (see writeComposedHeading).
 #include <string_view>
 
-namespace addrlist {
+#include "app/run.h"
+#include "console/line_composer.h"
+#include "console/line_device.h"
 
-struct Run;
+namespace addrlist {
 
 // The title at column 1, "DATE/" and today's date at dateColumn, and "PAGE-"
 // with the page number so that it ends in column lastColumn (a page number
 // of more than three digits widens its field to the left).
-void writeTitleLine(Run& run, std::string_view title, int dateColumn, int lastColumn);
+void writeTitleLine(Run& run, LineComposer& line, std::string_view title, int dateColumn, int lastColumn);
 
 // headingText followed by "-". The heading expects a title that makes this
 // a whole 80-column line; a line that is not full is ended, on the
 // 132-column printer after a blank.
-void writeRuleLine(Run& run);
+void writeRuleLine(LineComposer& line, std::string_view headingText);
+
+// Composes a page heading with compose(line) from the current column of the
+// listing's channel and puts it out as one operation.
+template <class Compose>
+void writeComposedHeading(Run& run, LineDevice& out, Compose&& compose) {
+  LineComposer& line = run.listing.headingLine;
+  out.startComposing(line);
+  compose(line);
+  out.writeComposed(line);
+}
 
 }  // namespace addrlist

@@ -30,7 +30,9 @@ TEST(PageHeading, APageNumberEndsInTheLastColumnWhateverItsLength) {
     f.p.printer.setLineWidth(c.lastColumn);
     f.run.output = &f.p.printer;
     f.run.listing.pageNumber = c.page;
-    writeTitleLine(f.run, "TITLE", c.lastColumn == 80 ? 48 : 60, c.lastColumn);
+    writeComposedHeading(f.run, f.p.printer, [&](LineComposer& line) {
+      writeTitleLine(f.run, line, "TITLE", c.lastColumn == 80 ? 48 : 60, c.lastColumn);
+    });
     f.p.printer.flush();
     EXPECT_EQ(f.p.printerPort.bytes(), c.expected) << c.page;
   }
