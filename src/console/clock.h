@@ -9,6 +9,7 @@ struct CalendarDate {
   int year = 1980;
   int month = 1;
   int day = 1;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
 class Clock {

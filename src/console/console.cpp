@@ -167,10 +167,17 @@ void Console::beep() {
 
 std::string Console::todayText() {
   serviceInput();
+  // Every page heading asks; the text is made again only when the day has
+  // changed.
   const CalendarDate date = clock_.today();
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
-  return text;
+  if (!todayMade_ || !(date == today_)) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
+    today_ = date;
+    todayText_ = text;
+    todayMade_ = true;
+  }
+  return todayText_;
 }
 
 void Console::present() { terminal_.present(*this); }

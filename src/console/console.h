@@ -76,6 +76,9 @@ class Console : public ScreenModel {
   bool keyTrapArmed_ = false;
   bool functionKey1Pressed_ = false;
   std::function<void()> beforeWait_;
+  CalendarDate today_;
+  std::string todayText_;
+  bool todayMade_ = false;
 };
 
 }  // namespace addrlist

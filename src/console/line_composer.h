@@ -8,11 +8,10 @@
 //
 // Every output of a device is placed here, and a listing composes each of
 // its entry lines here before handing it over, so that an entry costs one
-// device operation instead of one per field. The common case, a text that
-// fits in the rest of its line, is inline because a long listing runs it
-// for every field it prints; texts that reach the end of a line take the
-// general way.
-#include <algorithm>
+// device operation instead of one per field. The common cases, a text that
+// fits in the rest of its line and a move to a column further on, are
+// inline and short because a long listing runs them for every field it
+// prints; whatever reaches the end of a line takes the general way.
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -34,39 +33,50 @@ class LineComposer {
   }
 
   void write(std::string_view text) {
-    beginLineUnlessRoomFor(text.size());
-    place(text);
+    if (fitsBeforeLineEnd(text.size())) {
+      appendInLine(text);
+    } else if (fillsLine(text.size())) {
+      appendInLine(text);
+      lineEnd();
+    } else {
+      writeAcrossLines(text);
+    }
   }
   // Places the pieces as the one text they make together, without joining
   // them first.
   void writeJoined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
     for (const std::string_view piece : pieces) length += piece.size();
-    beginLineUnlessRoomFor(length);
-    for (const std::string_view piece : pieces) place(piece);
+    if (fitsBeforeLineEnd(length)) {
+      for (const std::string_view piece : pieces) appendInLine(piece);
+    } else {
+      writeJoinedAcrossLines(pieces, length);
+    }
   }
   void writeLine(std::string_view text) {
     write(text);
     lineEnd();
   }
-  void lineEnd() {
-    lineEnds_.push_back(text_.size());
-    column_ = 1;
-  }
+  void lineEnd();
   // Moves to column (writing blanks up to it), on the next line when the
   // current column is already past it.
   void moveToColumn(int target) {
-    target = std::clamp(target, 1, width_);
-    if (column_ > target) lineEnd();
-    writeBlanks(target - column_);
+    if (target >= column_ && target <= width_) {
+      appendBlanksInLine(target - column_);
+    } else {
+      moveToColumnAcrossLines(target);
+    }
+  }
+  // moveToColumn(column), then write(text).
+  void writeAt(int column, std::string_view text) {
+    moveToColumn(column);
+    write(text);
   }
   void writeBlanks(int count) {
-    if (count <= 0) return;
-    if (count < roomInLine()) {
-      text_.appendBlanks(static_cast<std::size_t>(count));
-      column_ += count;
+    if (count >= 0 && fitsBeforeLineEnd(static_cast<std::size_t>(count))) {
+      appendBlanksInLine(count);
     } else {
-      placeBlanksAcrossLines(count);
+      writeBlanksAcrossLines(count);
     }
   }
 
@@ -78,27 +88,35 @@ class LineComposer {
   const std::vector<std::size_t>& lineEnds() const { return lineEnds_; }
 
  private:
-  void beginLineUnlessRoomFor(std::size_t length) {
-    if (column_ > 1 && static_cast<long long>(column_) - 1 + static_cast<long long>(length) > width_) lineEnd();
+  // True when length characters leave the line short of its width, so
+  // that neither rule applies. A column past the width (after the width
+  // was made smaller) leaves no room at all.
+  bool fitsBeforeLineEnd(std::size_t length) const {
+    return static_cast<long long>(length) < static_cast<long long>(width_) - column_ + 1;
   }
-  // At least 1: a column past the width (after the width was made smaller)
-  // still takes one character before its line ends.
-  int roomInLine() const { return std::max(width_ - column_ + 1, 1); }
-  void place(std::string_view text) {
-    if (static_cast<long long>(text.size()) < roomInLine()) {
-      text_.append(text.data(), text.size());
-      column_ += static_cast<int>(text.size());
-    } else {
-      placeAcrossLines(text);
-    }
+  // True when length characters (at least one) make the line reach its
+  // width exactly: it then ends.
+  bool fillsLine(std::size_t length) const {
+    return length > 0 && static_cast<long long>(length) == static_cast<long long>(width_) - column_ + 1;
   }
-  // The general ways, for what reaches the end of the line.
-  void placeAcrossLines(std::string_view text);
-  void placeBlanksAcrossLines(int count);
-  void advance(int count) {
+  void appendInLine(std::string_view text) {
+    text_.append(text.data(), text.size());
+    column_ += static_cast<int>(text.size());
+  }
+  void appendBlanksInLine(int count) {
+    text_.appendBlanks(static_cast<std::size_t>(count));
     column_ += count;
-    if (column_ > width_) lineEnd();
   }
+
+  // The general ways, for what reaches the end of the line.
+  void writeAcrossLines(std::string_view text);
+  void writeJoinedAcrossLines(std::initializer_list<std::string_view> pieces, std::size_t length);
+  void moveToColumnAcrossLines(int target);
+  void writeBlanksAcrossLines(int count);
+  void beginLineUnlessRoomFor(std::size_t length);
+  void place(std::string_view text);
+  int roomInLine() const;
+  void advance(int count);
 
   ByteBuffer text_;
   std::vector<std::size_t> lineEnds_;

@@ -75,15 +75,20 @@ std::optional<float> numberOfLine(std::string_view line) {
 }
 
 RightAlignedNumber::RightAlignedNumber(long long value, int width) {
-  // The digits at the end of the field, the blanks before them: a long
-  // long has at most 20 characters, so they always fit.
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<std::size_t>(end - digits);
-  const auto field = std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());
-  start_ = chars_.size() - field;
-  std::fill(chars_.begin() + static_cast<std::ptrdiff_t>(start_), chars_.end() - static_cast<std::ptrdiff_t>(length), ' ');
-  std::copy(digits, end, chars_.end() - static_cast<std::ptrdiff_t>(length));
+  // The digits from the end of the field backwards, then the sign, then
+  // blanks: a long long has at most 20 characters, so they always fit.
+  chars_.fill(' ');
+  char* const end = chars_.data() + chars_.size();
+  char* first = end;
+  // The magnitude as unsigned, which holds that of the most negative value.
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  const auto length = static_cast<std::size_t>(end - first);
+  start_ = chars_.size() - std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());
 }
 
 std::string rightAligned(long long value, int width) { return std::string(RightAlignedNumber(value, width).text()); }

@@ -23,7 +23,11 @@ void emptyLines(Console& console, int count) {
 
 void pollOneKey(Run& run) {
   const auto key = run.console.pollKey();
-  run.keyIn = key ? keyText(*key) : std::string();
+  if (key) {
+    run.keyIn = keyText(*key);
+  } else {
+    run.keyIn.clear();
+  }
 }
 
 void waitWhileStopped(Run& run, const std::function<void()>& resumeStep) {

@@ -9,6 +9,7 @@
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
+#include "master_listing/field_texts.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 
@@ -116,10 +117,9 @@ void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& l
   }
   line.moveToColumn(36);
   line.write(d.userField7);
-  if (!telephoneIsBlank(d)) {
-    line.moveToColumn(46);
-    const std::string_view phone = d.phoneNumber;
-    line.writeJoined({"(", d.areaCode, ")-", phone.substr(0, 3), "-", phone.substr(3, 4)});
+  FieldRoom room;
+  if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room); !phone.empty()) {
+    line.writeAt(46, phone);
   }
   line.moveToColumn(62);
   line.writeLine(d.userField1);

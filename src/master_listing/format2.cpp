@@ -8,14 +8,12 @@
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
+#include "master_listing/field_texts.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 
 namespace addrlist {
 namespace {
-
-bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 bool isWide(const Run& run) { return run.context.lineWidth == 132; }
 
@@ -57,55 +55,55 @@ void blankSuppressedFields(Run& run) {
 // key as stored.
 std::string_view nameTextOf(const DisplayRecord& d) { return d.entryKind == "L" ? d.convertedName : d.nameKey; }
 
-void writeAt(LineComposer& line, int column, std::string_view text) {
-  line.moveToColumn(column);
-  line.write(text);
-}
-
 // The end of an entry's last line: the date fills it; without a date a
 // blank stands in the column before the line end.
 void endWithDate(LineComposer& line, const DisplayRecord& d, int dateColumn, int blankColumn) {
-  const std::string date = dateText(d.entryDate);
+  FieldRoom room;
+  const std::string_view date = dateText(d.entryDate, room);
   if (!date.empty()) {
-    writeAt(line, dateColumn, date);
+    line.writeAt(dateColumn, date);
     return;
   }
-  writeAt(line, blankColumn, " ");
+  line.writeAt(blankColumn, " ");
   line.lineEnd();
 }
 
 void composeEntry80(const DisplayRecord& d, LineComposer& line) {
   if (d.fiveLineLayout == 1) {
     line.write(d.namePart1);
-    writeAt(line, 38, d.street);
+    line.writeAt(38, d.street);
     line.lineEnd();
-    writeAt(line, 15, d.city);
+    line.writeAt(15, d.city);
   } else {
     line.write(nameTextOf(d));
-    writeAt(line, 30, d.street);
-    writeAt(line, 62, d.city);
-    writeAt(line, 79, d.state);
-    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(line, 26, zip);
-    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, false); !phone.empty()) writeAt(line, 38, phone);
+    line.writeAt(30, d.street);
+    line.writeAt(62, d.city);
+    line.writeAt(79, d.state);
+    FieldRoom zipRoom;
+    FieldRoom phoneRoom;
+    if (const std::string_view zip = zipText(d.zipCode, zipRoom); !zip.empty()) line.writeAt(26, zip);
+    if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, phoneRoom); !phone.empty()) line.writeAt(38, phone);
   }
-  writeAt(line, 54, d.userField1);
+  line.writeAt(54, d.userField1);
   endWithDate(line, d, 73, 73);
 }
 
 void composeEntry132(const DisplayRecord& d, LineComposer& line) {
   if (d.fiveLineLayout == 1) {
     line.write(d.namePart1);
-    writeAt(line, 36, d.street);
-    writeAt(line, 71, d.city);
+    line.writeAt(36, d.street);
+    line.writeAt(71, d.city);
   } else {
     line.write(nameTextOf(d));
-    writeAt(line, 29, d.street);
-    writeAt(line, 61, d.city);
-    writeAt(line, 80, d.state);
-    if (const std::string zip = zipText(d.zipCode); !zip.empty()) writeAt(line, 83, zip);
-    if (const std::string phone = phoneText(d.areaCode, d.phoneNumber, true); !phone.empty()) writeAt(line, 94, phone);
+    line.writeAt(29, d.street);
+    line.writeAt(61, d.city);
+    line.writeAt(80, d.state);
+    FieldRoom zipRoom;
+    FieldRoom phoneRoom;
+    if (const std::string_view zip = zipText(d.zipCode, zipRoom); !zip.empty()) line.writeAt(83, zip);
+    if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, true, phoneRoom); !phone.empty()) line.writeAt(94, phone);
   }
-  writeAt(line, 107, d.userField1);
+  line.writeAt(107, d.userField1);
   endWithDate(line, d, 125, 124);
 }
 
@@ -137,34 +135,6 @@ void breakPage(Run& run) {
 
 }  // namespace
 
-std::string zipText(std::string_view zipCode) {
-  if (zipCode.size() == 9 && allBlank(zipCode)) return {};
-  std::string text(zipCode);
-  if (zipCode.size() == 9 && std::all_of(zipCode.begin(), zipCode.begin() + 5, isDigit) && !allBlank(zipCode.substr(5))) {
-    text.insert(5, 1, '-');
-  }
-  return text;
-}
-
-std::string phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide) {
-  if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
-  std::string text;
-  if (wide) {
-    text.append(areaCode).append("-");
-  } else {
-    text.append("(").append(areaCode).append(")-");
-  }
-  text.append(phoneNumber.substr(0, 3)).append("-").append(phoneNumber.substr(3, 4));
-  return text;
-}
-
-std::string dateText(std::string_view entryDate) {
-  if (allBlank(entryDate)) return {};
-  std::string text(entryDate.substr(0, 2));
-  text.append("/").append(entryDate.substr(2, 2)).append("/").append(entryDate.substr(4, 2));
-  return text;
-}
-
 void setUpFormat2Headings(Run& run) {
   auto& headings = run.listing.columnHeadings;
   headings = {"", "NAME", "STREET-ADDRESS", "CITY", "STATE", "ZIP-CODE", "PHONE-NO.", run.fieldLabel[1], "DATE"};
@@ -182,13 +152,13 @@ void writeFormat2PageHeading(Run& run) {
     writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 48, 80);
     writeRuleLine(line, run.context.headingText);
     line.write(h[1]);
-    writeAt(line, 30, h[2]);
-    writeAt(line, 62, h[3]);
-    writeAt(line, 76, h[4]);
-    writeAt(line, 26, h[5]);
-    writeAt(line, 38, h[6]);
-    writeAt(line, 54, h[7]);
-    writeAt(line, 77, h[8]);
+    line.writeAt(30, h[2]);
+    line.writeAt(62, h[3]);
+    line.writeAt(76, h[4]);
+    line.writeAt(26, h[5]);
+    line.writeAt(38, h[6]);
+    line.writeAt(54, h[7]);
+    line.writeAt(77, h[8]);
     writeRuleLine(line, run.context.headingText);
   });
 }
@@ -200,13 +170,13 @@ void writeFormat2WidePageHeading(Run& run) {
     writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 60, 132);
     line.write(kWideRule);
     line.write(h[1]);
-    writeAt(line, 29, h[2]);
-    writeAt(line, 61, h[3]);
-    writeAt(line, 80, "ST");
-    writeAt(line, 83, h[5]);
-    writeAt(line, 94, h[6]);
-    writeAt(line, 107, h[7]);
-    writeAt(line, 129, h[8]);
+    line.writeAt(29, h[2]);
+    line.writeAt(61, h[3]);
+    line.writeAt(80, "ST");
+    line.writeAt(83, h[5]);
+    line.writeAt(94, h[6]);
+    line.writeAt(107, h[7]);
+    line.writeAt(129, h[8]);
     line.write(kWideRule);
   });
 }

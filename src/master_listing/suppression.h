@@ -36,9 +36,4 @@ inline void blankTelephone(DisplayRecord& d) {
   d.phoneNumber = blanks(7);
 }
 
-inline bool telephoneIsBlank(const DisplayRecord& d) {
-  return d.areaCode.find_first_not_of(' ') == std::string_view::npos &&
-         d.phoneNumber.find_first_not_of(' ') == std::string_view::npos;
-}
-
 }  // namespace addrlist

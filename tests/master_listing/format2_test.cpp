@@ -150,20 +150,5 @@ TEST_F(Format2Test, AFileWithoutAWholeRecordGivesOneHeading) {
   EXPECT_EQ(p.printerPort.bytes(), heading80(1) + "\f");
 }
 
-TEST(Format2Texts, ZipPhoneAndDate) {
-  const struct {
-    const char* zip;
-    const char* text;
-  } zips[] = {{"627011234", "62701-1234"}, {"62701    ", "62701    "}, {"627 11234", "627 11234"},
-              {"12345ABCD", "12345-ABCD"}, {"         ", ""}};
-  for (const auto& z : zips) EXPECT_EQ(zipText(z.zip), z.text) << z.zip;
-  EXPECT_EQ(phoneText("217", "5551234", false), "(217)-555-1234");
-  EXPECT_EQ(phoneText("217", "5551234", true), "217-555-1234");
-  EXPECT_EQ(phoneText("   ", "5551234", false), "(   )-555-1234");
-  EXPECT_EQ(phoneText("   ", "       ", true), "");
-  EXPECT_EQ(dateText("122226"), "12/22/26");
-  EXPECT_EQ(dateText("      "), "");
-}
-
 }  // namespace
 }  // namespace addrlist

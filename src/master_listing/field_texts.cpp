@@ -1,0 +1,72 @@
+#include "master_listing/field_texts.h"
+
+#include <algorithm>
+
+namespace addrlist {
+namespace {
+
+bool allBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
+}
+
+// Puts texts one after the other into a field's room.
+class FieldText {
+ public:
+  explicit FieldText(FieldRoom& room) : room_(room) {}
+  FieldText& operator<<(std::string_view piece) {
+    for (const char ch : piece) {
+      if (size_ < room_.size()) room_[size_++] = ch;
+    }
+    return *this;
+  }
+  std::string_view text() const { return {room_.data(), size_}; }
+
+ private:
+  FieldRoom& room_;
+  std::size_t size_ = 0;
+};
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+}  // namespace
+
+std::string_view zipText(std::string_view zipCode, FieldRoom& room) {
+  if (zipCode.size() != 9) return zipCode;
+  if (allBlank(zipCode)) return {};
+  if (!std::all_of(zipCode.begin(), zipCode.begin() + 5, isDigit) || allBlank(zipCode.substr(5))) return zipCode;
+  std::copy_n(zipCode.begin(), 5, room.begin());
+  room[5] = '-';
+  std::copy_n(zipCode.begin() + 5, 4, room.begin() + 6);
+  return {room.data(), 10};
+}
+
+std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide, FieldRoom& room) {
+  if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
+  if (areaCode.size() != 3 || phoneNumber.size() != 7) {
+    // Parts of other lengths, which no record holds, in the same pattern.
+    FieldText text(room);
+    text << (wide ? "" : "(") << areaCode << (wide ? "-" : ")-");
+    return (text << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4)).text();
+  }
+  // The usual parts: every character has its place.
+  char* out = room.data();
+  if (!wide) *out++ = '(';
+  out = std::copy_n(areaCode.begin(), 3, out);
+  if (!wide) *out++ = ')';
+  *out++ = '-';
+  out = std::copy_n(phoneNumber.begin(), 3, out);
+  *out++ = '-';
+  out = std::copy_n(phoneNumber.begin() + 3, 4, out);
+  return {room.data(), static_cast<std::size_t>(out - room.data())};
+}
+
+std::string_view dateText(std::string_view entryDate, FieldRoom& room) {
+  if (allBlank(entryDate)) return {};
+  if (entryDate.size() != 6) {
+    return (FieldText(room) << entryDate.substr(0, 2) << "/" << entryDate.substr(2, 2) << "/" << entryDate.substr(4, 2)).text();
+  }
+  const char* in = entryDate.data();
+  room = {in[0], in[1], '/', in[2], in[3], '/', in[4], in[5]};
+  return {room.data(), 8};
+}
+
+}  // namespace addrlist

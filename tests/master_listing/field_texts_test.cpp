@@ -1,0 +1,25 @@
+#include "master_listing/field_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace addrlist {
+namespace {
+
+TEST(FieldTexts, ZipPhoneAndDate) {
+  const struct {
+    const char* zip;
+    const char* text;
+  } zips[] = {{"627011234", "62701-1234"}, {"62701    ", "62701    "}, {"627 11234", "627 11234"},
+              {"12345ABCD", "12345-ABCD"}, {"         ", ""}};
+  FieldRoom room;
+  for (const auto& z : zips) EXPECT_EQ(zipText(z.zip, room), z.text) << z.zip;
+  EXPECT_EQ(phoneText("217", "5551234", false, room), "(217)-555-1234");
+  EXPECT_EQ(phoneText("217", "5551234", true, room), "217-555-1234");
+  EXPECT_EQ(phoneText("   ", "5551234", false, room), "(   )-555-1234");
+  EXPECT_EQ(phoneText("   ", "       ", true, room), "");
+  EXPECT_EQ(dateText("122226", room), "12/22/26");
+  EXPECT_EQ(dateText("      ", room), "");
+}
+
+}  // namespace
+}  // namespace addrlist
