@@ -1,5 +1,7 @@
 #include "master_listing/format3.h"
 
+#include <algorithm>
+
 #include "app/run.h"
 #include "console/run_control.h"
 #include "console/shared_operations.h"
@@ -12,7 +14,9 @@ namespace {
 constexpr std::size_t kNameCellWidth = 27;
 constexpr std::int64_t kRowsPerPage = 50;
 
-bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool allBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
+}
 
 bool telephoneSuppressed(const MenuContext& context) {
   const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;
@@ -22,42 +26,59 @@ bool telephoneSuppressed(const MenuContext& context) {
   return false;
 }
 
-std::string nameOf(const DisplayRecord& d) {
+// Fills a cell from its start with pieces, cutting what does not fit, so
+// that the columns never move.
+template <std::size_t width>
+class CellFiller {
+ public:
+  explicit CellFiller(std::array<char, width>& cell) : cell_(cell) {}
+  CellFiller& operator<<(std::string_view piece) {
+    const std::size_t count = std::min(piece.size(), width - filled_);
+    std::copy_n(piece.begin(), count, cell_.begin() + static_cast<std::ptrdiff_t>(filled_));
+    filled_ += count;
+    return *this;
+  }
+
+ private:
+  std::array<char, width>& cell_;
+  std::size_t filled_ = 0;
+};
+
+// The name followed by the dot leader.
+void fillNameCell(const DisplayRecord& d, std::array<char, kNameCellWidth>& cell) {
+  cell.fill('.');
+  CellFiller<kNameCellWidth> name(cell);
   if (d.entryKind == "F") {
     const auto end = d.nameKey.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(d.nameKey.substr(0, end + 1));
+    if (end != std::string_view::npos) name << d.nameKey.substr(0, end + 1);
+    return;
   }
   // An empty slot has no name: its cell is the dot leader alone.
-  if (d.entryKind == " ") return {};
-  std::string name = std::string(d.namePart1) + "," + std::string(d.namePart2);
-  if (!d.namePart3.empty() && d.namePart3 != " ") name += " " + std::string(d.namePart3);
-  return name;
+  if (d.entryKind == " ") return;
+  name << d.namePart1 << "," << d.namePart2;
+  if (!d.namePart3.empty() && d.namePart3 != " ") name << " " << d.namePart3;
 }
 
-std::string phoneCellOf(std::string_view areaCode, std::string_view phoneNumber) {
-  std::string cell(areaCode);
-  cell += allBlank(areaCode) ? " " : "/";
-  if (allBlank(phoneNumber)) {
-    cell += std::string(8, ' ');
-  } else {
-    cell += std::string(phoneNumber.substr(0, 3)) + "-" + std::string(phoneNumber.substr(3, 4));
-  }
-  return cell;
+// The area code, a separator and the number.
+void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std::array<char, 12>& cell) {
+  cell.fill(' ');
+  CellFiller<12> phone(cell);
+  phone << areaCode << (allBlank(areaCode) ? " " : "/");
+  if (!allBlank(phoneNumber)) phone << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4);
 }
 
-void endRow(Run& run) {
-  // Rows are 80 characters on every device; on the 132-column printer a
-  // blank and a line end follow.
-  if (run.context.lineWidth == 132) {
-    run.channel().writeBlanks(1);
-    run.channel().lineEnd();
-  }
-}
-
-void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right) {
+// A row is 80 characters on every device; on the 132-column printer a
+// blank and a line end follow. The row is composed and put out as one
+// operation.
+void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right, LineComposer& line) {
   LineDevice& out = run.channel();
-  out.write(left.nameCell + left.phoneCell + "  " + right.nameCell + right.phoneCell);
-  endRow(run);
+  out.startComposing(line);
+  line.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
+  if (run.context.lineWidth == 132) {
+    line.writeBlanks(1);
+    line.lineEnd();
+  }
+  out.writeComposed(line);
 }
 
 void startNextPage(Run& run) {
@@ -74,10 +95,12 @@ void startNextPage(Run& run) {
 
 TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& context) {
   TelephoneCells cells;
-  cells.nameCell = nameOf(d);
-  // A name longer than its cell is cut, so that the columns never move.
-  cells.nameCell.resize(kNameCellWidth, '.');
-  cells.phoneCell = telephoneSuppressed(context) ? phoneCellOf(blanks(3), blanks(7)) : phoneCellOf(d.areaCode, d.phoneNumber);
+  fillNameCell(d, cells.name);
+  if (telephoneSuppressed(context)) {
+    fillPhoneCell(blanks(3), blanks(7), cells.phone);
+  } else {
+    fillPhoneCell(d.areaCode, d.phoneNumber, cells.phone);
+  }
   return cells;
 }
 
@@ -104,7 +127,10 @@ void listFormat3(Run& run) {
   run.listing.pageNumber = 0;
   if (!run.toPrinter()) run.console.clear();
   writeFormat3PageHeading(run);
-  const TelephoneCells noCells{std::string(kNameCellWidth, ' '), std::string(12, ' ')};
+  TelephoneCells noCells;
+  noCells.name.fill(' ');
+  noCells.phone.fill(' ');
+  LineComposer line;
   for (;;) {
     const std::int64_t pageLastEntry = pageFirstEntry + kRowsPerPage - 1;
     for (std::int64_t rowEntry = pageFirstEntry; rowEntry <= pageLastEntry; ++rowEntry) {
@@ -116,7 +142,7 @@ void listFormat3(Run& run) {
       } else {
         right = buildTelephoneCells(run, rowEntry + kRowsPerPage);
       }
-      writeRow(run, left, right);
+      writeRow(run, left, right, line);
       pollRunControl(run, nullptr);
     }
     if (rightColumnEnded) finishListing(run);

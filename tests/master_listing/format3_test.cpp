@@ -144,8 +144,8 @@ TEST(TelephoneCells, NameAndTelephoneCells) {
     DisplayRecord d;
     unpackRecord(buffer, d);
     const TelephoneCells cells = telephoneCellsOf(d, MenuContext{});
-    EXPECT_EQ(cells.nameCell, c.nameCell) << c.what;
-    EXPECT_EQ(cells.phoneCell, c.phoneCell) << c.what;
+    EXPECT_EQ(cells.nameCell(), c.nameCell) << c.what;
+    EXPECT_EQ(cells.phoneCell(), c.phoneCell) << c.what;
   }
 }
 
