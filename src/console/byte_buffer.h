@@ -20,8 +20,25 @@ class ByteBuffer {
   ByteBuffer() : bytes_(kSlack + 256) {}
 
   void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   std::string_view view() const { return {bytes_.data(), size_}; }
+  // Makes room for count bytes after the end at once.
+  void reserve(std::size_t count) { reserveFor(count); }
+  // Removes the first count bytes.
+  void dropFront(std::size_t count) {
+    count = std::min(count, size_);
+    std::memmove(bytes_.data(), bytes_.data() + count, size_ - count);
+    size_ -= count;
+  }
+
+  // For writing in place: room for up to count bytes after the end (and
+  // the slack after them), then grown(written) with the number written.
+  char* roomAtEnd(std::size_t count) {
+    reserveFor(count);
+    return bytes_.data() + size_;
+  }
+  void grown(std::size_t written) { size_ += written; }
 
   void append(const char* from, std::size_t count) {
     reserveFor(count);

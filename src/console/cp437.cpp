@@ -53,7 +53,7 @@ struct GlyphUtf8 {
   }
 };
 
-const GlyphUtf8& glyphUtf8() {
+const GlyphUtf8& glyphUtf8Table() {
   static const GlyphUtf8 table;
   return table;
 }
@@ -85,10 +85,12 @@ std::optional<unsigned char> byteOf(char32_t c) {
   return std::nullopt;
 }
 
-void appendGlyphUtf8(std::string& out, unsigned char b) {
-  const auto& table = glyphUtf8();
-  out.append(table.bytes[b].data(), table.length[b]);
+std::string_view glyphUtf8(unsigned char b) {
+  const auto& table = glyphUtf8Table();
+  return {table.bytes[b].data(), table.length[b]};
 }
+
+void appendGlyphUtf8(std::string& out, unsigned char b) { out.append(glyphUtf8(b)); }
 
 std::string toUtf8(std::string_view text) {
   std::string out;

@@ -21,6 +21,8 @@ std::optional<unsigned char> byteOf(char32_t c);
 
 // Appends the UTF-8 form of the glyph of byte b.
 void appendGlyphUtf8(std::string& out, unsigned char b);
+// The UTF-8 form of the glyph of byte b: one to three bytes.
+std::string_view glyphUtf8(unsigned char b);
 
 // Every byte of text as its glyph in UTF-8.
 std::string toUtf8(std::string_view text);

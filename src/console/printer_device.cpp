@@ -12,46 +12,71 @@
 namespace addrlist {
 namespace {
 
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kFlushInterval{50};
 // Reading the clock is cheap but not free; a fast listing looks at it every
 // so many operations only.
 constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
 
-// The length of the leading part of text that is printable ASCII (32 to
-// 126) and so is the same in UTF-8. This runs over every byte that a
-// listing prints, so it tests 16 bytes at a time where the processor can
-// (taken as signed, the bytes from 128 up are below 32 too), else 8 at a
-// time in a 64-bit word.
-std::size_t plainAsciiPrefix(std::string_view text) {
-  std::size_t i = 0;
+// Plain ASCII (32 to 126) is the same in UTF-8. Every byte that a listing
+// prints passes here, so blocks of bytes are tested and copied at once: 16
+// where the processor can (taken as signed, the bytes from 128 up are
+// below 32 too), else 8 in a 64-bit word.
 #if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi8(32);
-  const __m128i del = _mm_set1_epi8(127);
-  const auto isPlainBlock = [&](std::size_t at) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    return _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(block, space), _mm_cmpeq_epi8(block, del))) == 0;
-  };
-  while (i + 16 <= text.size() && isPlainBlock(i)) i += 16;
-  // When every whole block is plain, the bytes left are tested in one more
-  // block that overlaps the last one.
-  const bool wholeBlocksPlain = i + 16 > text.size();
-  if (wholeBlocksPlain && i < text.size() && text.size() >= 16 && isPlainBlock(text.size() - 16)) return text.size();
+constexpr std::size_t kBlock = 16;
+bool isPlainBlock(const char* bytes) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  const __m128i odd = _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(32)), _mm_cmpeq_epi8(block, _mm_set1_epi8(127)));
+  return _mm_movemask_epi8(odd) == 0;
+}
 #else
+constexpr std::size_t kBlock = 8;
+bool isPlainBlock(const char* bytes) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, text.data() + i, 8);
-    const std::uint64_t below32 = (w - kOnes * 0x20) & ~w;  // high bit set where a byte < 32 (or >= 128)
-    const std::uint64_t is127 = ((w ^ (kOnes * 0x7F)) - kOnes) & ~(w ^ (kOnes * 0x7F));  // where a byte == 127
-    if (((w | below32 | is127) & kHigh) != 0) break;
-  }
+  std::uint64_t w;
+  std::memcpy(&w, bytes, 8);
+  const std::uint64_t below32 = (w - kOnes * 0x20) & ~w;  // high bit set where a byte < 32 (or >= 128)
+  const std::uint64_t del = w ^ (kOnes * 0x7F);
+  const std::uint64_t is127 = (del - kOnes) & ~del;       // high bit set where a byte == 127
+  return ((w | below32 | is127) & kHigh) == 0;
+}
 #endif
-  auto isPlain = [](char ch) { return ch >= 32 && ch < 127; };
-  while (i < text.size() && isPlain(text[i])) ++i;
-  return i;
+
+bool isPlain(char ch) { return ch >= 32 && ch < 127; }
+
+// Appends run with every byte as its glyph in UTF-8.
+void appendAsUtf8(ByteBuffer& out, std::string_view run) {
+  constexpr std::size_t kLongestGlyph = 3;
+  char* const begin = out.roomAtEnd(run.size() * kLongestGlyph);
+  char* to = begin;
+  const char* from = run.data();
+  const std::size_t size = run.size();
+  std::size_t i = 0;
+  while (i + kBlock <= size && isPlainBlock(from + i)) {
+    std::memcpy(to, from + i, kBlock);
+    to += kBlock;
+    i += kBlock;
+  }
+  // All whole blocks were plain, so far the output stands where the input
+  // does: the bytes left are tested and copied as one more block that
+  // overlaps the last.
+  if (i < size && i + kBlock > size && size >= kBlock && isPlainBlock(from + size - kBlock)) {
+    std::memcpy(begin + size - kBlock, from + size - kBlock, kBlock);
+    to = begin + size;
+    i = size;
+  }
+  for (; i < size; ++i) {
+    if (isPlain(from[i])) {
+      *to++ = from[i];
+    } else {
+      const std::string_view glyph = cp437::glyphUtf8(static_cast<unsigned char>(from[i]));
+      std::memcpy(to, glyph.data(), glyph.size());
+      to += glyph.size();
+    }
+  }
+  out.grown(static_cast<std::size_t>(to - begin));
 }
 
 }  // namespace
@@ -90,36 +115,32 @@ void PrinterDevice::open() {
 
 void PrinterDevice::putRun(std::string_view run) {
   if (encoding_ == PrinterEncoding::Cp437) {
-    pending_.append(run);
-    return;
-  }
-  // Plain ASCII goes out in one piece; every other byte as its glyph.
-  while (!run.empty()) {
-    const std::size_t plain = plainAsciiPrefix(run);
-    pending_.append(run.data(), plain);
-    run.remove_prefix(plain);
-    if (run.empty()) break;
-    cp437::appendGlyphUtf8(pending_, static_cast<unsigned char>(run.front()));
-    run.remove_prefix(1);
+    pending_.append(run.data(), run.size());
+  } else {
+    appendAsUtf8(pending_, run);
   }
 }
 
 void PrinterDevice::putLineEnd() {
-  pending_.append(encoding_ == PrinterEncoding::Cp437 ? "\r\n" : "\n");
+  if (encoding_ == PrinterEncoding::Cp437) {
+    pending_.append("\r\n", 2);
+  } else {
+    pending_.append("\n", 1);
+  }
 }
 
 void PrinterDevice::formFeed() {
   beforeOperation();
-  pending_.push_back(kFormFeed);
+  pending_.append(&kFormFeed, 1);
   afterOperation();
 }
 
 void PrinterDevice::sendPending() {
   std::size_t sent = 0;
   try {
-    while (sent < pending_.size()) sent += port_.write(std::string_view(pending_).substr(sent));
+    while (sent < pending_.size()) sent += port_.write(pending_.view().substr(sent));
   } catch (...) {
-    pending_.erase(0, sent);
+    pending_.dropFront(sent);
     throw;
   }
   pending_.clear();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "console/byte_buffer.h"
 #include "console/clock.h"
 #include "console/error_trap.h"
 #include "console/line_device.h"
@@ -70,7 +71,7 @@ class PrinterDevice : public LineDevice {
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
-  std::string pending_;
+  ByteBuffer pending_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;
   bool flushEveryOperation_ = false;
