@@ -45,7 +45,7 @@ void Console::takeKeys(std::vector<Key>& arrived) {
 
 void Console::serviceInput() {
   terminal_.poll(*this, arrived_);
-  takeKeys(arrived_);
+  if (!arrived_.empty()) takeKeys(arrived_);
   if (keyTrapArmed_ && functionKey1Pressed_) {
     auto handler = keyTrapHandler_;
     disarmKeyTrap();

@@ -82,10 +82,24 @@ RightAlignedNumber::RightAlignedNumber(long long value, int width) {
   char* first = end;
   // The magnitude as unsigned, which holds that of the most negative value.
   unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  // Two digits at a time: a listing makes a number for every entry.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  while (magnitude >= 100) {
+    const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--first = kPairs[pair + 1];
+    *--first = kPairs[pair];
+  }
+  if (magnitude >= 10) {
+    const auto pair = static_cast<std::size_t>(magnitude) * 2;
+    *--first = kPairs[pair + 1];
+    *--first = kPairs[pair];
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
   if (value < 0) *--first = '-';
   const auto length = static_cast<std::size_t>(end - first);
   start_ = chars_.size() - std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());

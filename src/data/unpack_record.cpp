@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -36,47 +37,6 @@ void applyFiveLineView(const MasterRecordBuffer& record, DisplayRecord& d) {
   d.phoneNumber = blanks(7);
 }
 
-// Splits the name key at its first two marks into the pieces, decoded, laid
-// out as convertedName. A key with one mark gives an empty second piece; a
-// key without marks is shown whole, as stored.
-void convertNameKey(DisplayRecord& d) {
-  const std::string_view key = d.nameKey;
-  char* const out = d.decodedName.data();
-  std::size_t marksAt[2] = {key.size(), key.size()};
-  int marks = 0;
-  for (std::size_t k = 0; k < key.size() && marks < 2; ++k) {
-    if (decodedNameMark(static_cast<unsigned char>(key[k]))) marksAt[marks++] = k;
-  }
-  // Piece 1 is the key up to its first mark, with the mark decoded; piece
-  // 2 runs from there to the second mark. Without a mark, piece 1 is the
-  // whole key and piece 2 is empty.
-  const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
-  const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
-  key.copy(out, length1);
-  if (marks >= 1) out[length1 - 1] = static_cast<char>(*decodedNameMark(static_cast<unsigned char>(key[marksAt[0]])));
-  out[length1] = ' ';
-  key.copy(out + length1 + 1, length2, length1);
-  if (marks == 2) out[length1 + length2] = static_cast<char>(*decodedNameMark(static_cast<unsigned char>(key[marksAt[1]])));
-  out[length1 + length2 + 1] = ' ';
-  // The character after the second mark, as stored, when the key has one.
-  const std::size_t length3 = marks == 2 && length1 + length2 < kNameKeyLength ? 1 : 0;
-  if (length3 == 1) out[length1 + length2 + 2] = key[length1 + length2];
-  const std::string_view decoded(out, length1 + length2 + length3 + 2);
-  d.namePart1 = decoded.substr(0, length1);
-  d.namePart2 = decoded.substr(length1 + 1, length2);
-  d.namePart3 = decoded.substr(length1 + length2 + 2, length3);
-  d.convertedName = decoded;
-}
-
-}  // namespace
-
-std::string_view blanks(std::size_t count) {
-  static const std::string kBlanks(255, ' ');
-  return std::string_view(kBlanks).substr(0, count);
-}
-
-namespace {
-
 // What each code shows as when it is a name mark; 0 for a plain code (no
 // mark decodes to code 0).
 constexpr std::array<unsigned char, 256> kDecodedMark = [] {
@@ -92,7 +52,54 @@ constexpr std::array<unsigned char, 256> kDecodedMark = [] {
   return decoded;
 }();
 
+
+// Splits the name key at its first two marks into the pieces, decoded, laid
+// out as convertedName. A key with one mark gives an empty second piece; a
+// key without marks is shown whole, as stored.
+void convertNameKey(DisplayRecord& d) {
+  // The key field is 25 characters; no longer key can overrun the pieces.
+  const std::string_view key = d.nameKey.substr(0, kNameKeyLength);
+  char* const out = d.decodedName.data();
+  std::size_t marksAt[2] = {key.size(), key.size()};
+  char decodedMarks[2] = {};
+  int marks = 0;
+  for (std::size_t k = 0; k < key.size() && marks < 2; ++k) {
+    const unsigned char decoded = kDecodedMark[static_cast<unsigned char>(key[k])];
+    if (decoded == 0) continue;
+    decodedMarks[marks] = static_cast<char>(decoded);
+    marksAt[marks++] = k;
+  }
+  // Piece 1 is the key up to its first mark, with the mark decoded; piece
+  // 2 runs from there to the second mark. Without a mark, piece 1 is the
+  // whole key and piece 2 is empty.
+  const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
+  const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
+  key.copy(out, length1);
+  if (marks >= 1 && length1 >= 1) out[length1 - 1] = decodedMarks[0];
+  out[length1] = ' ';
+  key.copy(out + length1 + 1, length2, length1);
+  if (marks == 2 && length2 >= 1) out[length1 + length2] = decodedMarks[1];
+  out[length1 + length2 + 1] = ' ';
+  // The character after the second mark, as stored, when the key has one.
+  const std::size_t length3 = marks == 2 && length1 + length2 < kNameKeyLength ? 1 : 0;
+  if (length3 == 1) out[length1 + length2 + 2] = key[length1 + length2];
+  const std::string_view decoded(out, length1 + length2 + length3 + 2);
+  d.namePart1 = decoded.substr(0, length1);
+  d.namePart2 = decoded.substr(length1 + 1, length2);
+  d.namePart3 = decoded.substr(length1 + length2 + 2, length3);
+  d.convertedName = decoded;
+}
+
 }  // namespace
+
+std::string_view blanks(std::size_t count) {
+  static constexpr std::array<char, 255> kBlanks = [] {
+    std::array<char, 255> text{};
+    text.fill(' ');
+    return text;
+  }();
+  return std::string_view(kBlanks.data(), std::min(count, kBlanks.size()));
+}
 
 std::optional<unsigned char> decodedNameMark(unsigned char code) {
   const unsigned char decoded = kDecodedMark[code];
