@@ -3,15 +3,16 @@
 // short pieces, as the fields of a listing line are.
 //
 // std::string::append calls the library's memcpy for every piece, and for
-// pieces of a few bytes the call costs more than the copy. Pieces of up to
-// 32 bytes are copied here with fixed-size moves the compiler turns into a
-// few instructions, and blanks are stored 32 at a time into slack kept
-// after the end; longer pieces go to memcpy.
+// pieces of a few bytes the call costs more than the copy. Pieces are
+// copied here with copyBytes, and blanks are stored 32 at a time into
+// slack kept after the end.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "console/copy_bytes.h"
 
 namespace addrlist {
 
@@ -64,36 +65,6 @@ class ByteBuffer {
   }
   // Out of line, so that the inline appends stay small.
   void grow(std::size_t count);
-
-  // Copies count bytes with moves of 1, 2, 4, 8 or 16 bytes that may
-  // overlap; only longer texts call memcpy.
-  static void copyBytes(char* to, const char* from, std::size_t count) {
-    if (count > 32) {
-      std::memcpy(to, from, count);
-    } else if (count >= 16) {
-      copyOverlapping<16>(to, from, count);
-    } else if (count >= 8) {
-      copyOverlapping<8>(to, from, count);
-    } else if (count >= 4) {
-      copyOverlapping<4>(to, from, count);
-    } else if (count > 0) {
-      to[0] = from[0];
-      to[count / 2] = from[count / 2];
-      to[count - 1] = from[count - 1];
-    }
-  }
-
-  // count is between block and twice block: the first and the last block
-  // bytes cover it.
-  template <std::size_t block>
-  static void copyOverlapping(char* to, const char* from, std::size_t count) {
-    char head[block];
-    char tail[block];
-    std::memcpy(head, from, block);
-    std::memcpy(tail, from + count - block, block);
-    std::memcpy(to, head, block);
-    std::memcpy(to + count - block, tail, block);
-  }
 
   std::vector<char> bytes_;
   std::size_t size_ = 0;

@@ -49,6 +49,9 @@ class LineComposer {
     for (const std::string_view piece : pieces) length += piece.size();
     if (fitsBeforeLineEnd(length)) {
       for (const std::string_view piece : pieces) appendInLine(piece);
+    } else if (fillsLine(length)) {
+      for (const std::string_view piece : pieces) appendInLine(piece);
+      lineEnd();
     } else {
       writeJoinedAcrossLines(pieces, length);
     }

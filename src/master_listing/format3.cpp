@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/run.h"
+#include "console/copy_bytes.h"
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
@@ -34,7 +35,7 @@ class CellFiller {
   explicit CellFiller(std::array<char, width>& cell) : cell_(cell) {}
   CellFiller& operator<<(std::string_view piece) {
     const std::size_t count = std::min(piece.size(), width - filled_);
-    std::copy_n(piece.begin(), count, cell_.begin() + static_cast<std::ptrdiff_t>(filled_));
+    copyBytes(cell_.data() + filled_, piece.data(), count);
     filled_ += count;
     return *this;
   }
