@@ -83,6 +83,7 @@ void showReturnPrompt(Run& run) {
 
 void pollRunControl(Run& run, const std::function<void()>& resumeStep) {
   pollOneKey(run);
+  if (run.keyIn.empty()) return;  // the usual case: nothing typed
   if (isKey(run.keyIn, 'S')) {
     showStoppedScreen(run);
     waitWhileStopped(run, resumeStep);

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "console/copy_bytes.h"
 #include "data/display_record.h"
 
 namespace addrlist {
@@ -74,10 +75,10 @@ void convertNameKey(DisplayRecord& d) {
   // whole key and piece 2 is empty.
   const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
   const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
-  key.copy(out, length1);
+  copyBytes(out, key.data(), length1);
   if (marks >= 1 && length1 >= 1) out[length1 - 1] = decodedMarks[0];
   out[length1] = ' ';
-  key.copy(out + length1 + 1, length2, length1);
+  copyBytes(out + length1 + 1, key.data() + length1, length2);
   if (marks == 2 && length2 >= 1) out[length1 + length2] = decodedMarks[1];
   out[length1 + length2 + 1] = ' ';
   // The character after the second mark, as stored, when the key has one.
