@@ -32,10 +32,31 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAndStopsAtTheFirstOtherCharacter) {
 }
 
 TEST(RightAligned, FillsWithBlanksAndWidensForLongNumbers) {
-  EXPECT_EQ(rightAligned(7, 5), "    7");
-  EXPECT_EQ(rightAligned(1, 3), "  1");
-  EXPECT_EQ(rightAligned(12345, 5), "12345");
-  EXPECT_EQ(rightAligned(123456, 5), "123456");
+  const struct {
+    long long value;
+    int width;
+    std::string text;
+  } cases[] = {
+      {7, 5, "    7"},
+      {1, 3, "  1"},
+      {0, 3, "  0"},
+      {10, 3, " 10"},
+      {99, 2, "99"},
+      {100, 2, "100"},
+      {12345, 5, "12345"},
+      {123456, 5, "123456"},
+      {-42, 5, "  -42"},
+      {-1234567, 3, "-1234567"},
+      {7, 0, "7"},
+      {7, -4, "7"},
+      {9223372036854775807LL, 1, "9223372036854775807"},
+      {-9223372036854775807LL - 1, 1, "-9223372036854775808"},
+      {5, 60, std::string(39, ' ') + "5"},  // fields are at most 40 wide
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rightAligned(c.value, c.width), c.text) << c.value << " in " << c.width;
+    EXPECT_EQ(RightAlignedNumber(c.value, c.width).text(), c.text) << c.value << " in " << c.width;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "console/cp437.h"
 #include "support/memory_printer_port.h"
 #include "support/test_run.h"
 #include "support/virtual_clock.h"
@@ -71,6 +72,29 @@ TEST(PrinterDevice, Utf8WritesGlyphsAndLinefeeds) {
   f.printer.writeNumber(42);
   f.printer.formFeed();
   EXPECT_EQ(f.sent(), "A\u2190\u263A\u2550\n 42 \f");
+}
+
+// Plain ASCII is tested and copied in blocks; a byte that is not plain
+// must become its glyph wherever it stands in a text: in a block, in the
+// bytes after the last whole block, or alone.
+TEST(PrinterDevice, Utf8WritesEveryByteAsItsGlyphWhereverItStands) {
+  PrinterFixture f;
+  f.printer.setLineWidth(132);
+  std::string expected;
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string plain(length, 'a');
+    f.printer.writeLine(plain);
+    expected += plain + "\n";
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char odd : {'\x0a', '\x7f', '\xc4'}) {
+        std::string text = plain;
+        text[at] = odd;
+        f.printer.writeLine(text);
+        expected += cp437::toUtf8(text) + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(f.sent(), expected);
 }
 
 TEST(PrinterDevice, Cp437WritesTheBytesAsTheyAreWithCrLf) {

@@ -60,6 +60,7 @@ TEST(UnpackRecord, SplitsConvertedNameKeysAtTheirFirstTwoMarks) {
     EXPECT_EQ(d.namePart1, c.namePart1) << c.what;
     EXPECT_EQ(d.namePart2, c.namePart2) << c.what;
     EXPECT_EQ(d.namePart3, c.namePart3) << c.what;
+    EXPECT_EQ(d.convertedName, c.namePart1 + " " + c.namePart2 + " " + c.namePart3) << c.what;
     EXPECT_EQ(d.fiveLineLayout, 0) << c.what;
     EXPECT_EQ(d.nameKey, c.nameKey) << c.what << ": the key itself stays as stored";
   }

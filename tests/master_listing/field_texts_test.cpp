@@ -21,5 +21,17 @@ TEST(FieldTexts, ZipPhoneAndDate) {
   EXPECT_EQ(dateText("      ", room), "");
 }
 
+// Fields of other lengths than a record holds keep the same pattern and
+// never run past the room.
+TEST(FieldTexts, PartsOfOtherLengthsKeepThePattern) {
+  FieldRoom room;
+  EXPECT_EQ(phoneText("21", "55512", false, room), "(21)-555-12");
+  EXPECT_EQ(phoneText("2125", "555123456", true, room), "2125-555-1234");
+  EXPECT_EQ(phoneText(std::string(40, '9'), "5551234", false, room), "(" + std::string(23, '9'));
+  EXPECT_EQ(dateText("1222", room), "12/22/");
+  EXPECT_EQ(zipText("1234", room), "1234");
+  EXPECT_EQ(zipText("1234567890", room), "1234567890");
+}
+
 }  // namespace
 }  // namespace addrlist

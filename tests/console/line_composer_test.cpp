@@ -1,0 +1,175 @@
+#include "console/line_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/printer_device.h"
+#include "support/memory_printer_port.h"
+#include "support/virtual_clock.h"
+
+namespace addrlist {
+namespace {
+
+// The composition with its line ends shown as '|'.
+std::string shown(const LineComposer& line) {
+  std::string text;
+  std::size_t from = 0;
+  for (const std::size_t end : line.lineEnds()) {
+    text.append(line.text().substr(from, end - from)).append("|");
+    from = end;
+  }
+  return text.append(line.text().substr(from));
+}
+
+// Every way a text can meet the end of its line, on lines of 10 columns:
+// the inline ways (a text that fits, one that fills the line, a move
+// further on) and the general ones.
+TEST(LineComposer, PlacesTextsByTheLineRules) {
+  const struct {
+    const char* what;
+    int startColumn;
+    std::function<void(LineComposer&)> compose;
+    std::string expected;
+    int column;
+  } cases[] = {
+      {"a text that fits", 1, [](LineComposer& l) { l.write("abc"); }, "abc", 4},
+      {"a text that fills the line from column 1", 1, [](LineComposer& l) { l.write("0123456789"); }, "0123456789|", 1},
+      {"a text that fills the rest of the line", 5, [](LineComposer& l) { l.write("efghij"); }, "efghij|", 1},
+      {"a text one longer than the rest begins on the next line", 5, [](LineComposer& l) { l.write("efghijk"); }, "|efghijk", 8},
+      {"a text longer than the line wraps from column 1", 1, [](LineComposer& l) { l.write("abcdefghijklmnopqrstuvwxy"); },
+       "abcdefghij|klmnopqrst|uvwxy", 6},
+      {"a text longer than the line begins on a line of its own", 3, [](LineComposer& l) { l.write("abcdefghijkl"); },
+       "|abcdefghij|kl", 3},
+      {"an empty text changes nothing", 7, [](LineComposer& l) { l.write(""); }, "", 7},
+      {"an empty text in the last column", 10, [](LineComposer& l) { l.write(""); }, "", 10},
+      {"an empty text past the width, which was made smaller", 11, [](LineComposer& l) { l.write(""); }, "", 11},
+      {"a text past the width takes one character a line", 11, [](LineComposer& l) { l.write("ab"); }, "|ab", 3},
+      {"joined pieces that fit", 1, [](LineComposer& l) { l.writeJoined({"(", "212", ")-", "555"}); }, "(212)-555", 10},
+      {"joined pieces that fill the line", 2, [](LineComposer& l) { l.writeJoined({"(", "212", ")-", "555"}); }, "(212)-555|", 1},
+      {"joined pieces that do not fit move on as one text", 3, [](LineComposer& l) { l.writeJoined({"(", "212", ")-", "555"}); },
+       "|(212)-555", 10},
+      {"joined pieces longer than the line", 1, [](LineComposer& l) { l.writeJoined({"abcdef", "ghijkl"}); }, "abcdefghij|kl", 3},
+      {"a move further on", 3, [](LineComposer& l) { l.moveToColumn(6); }, "   ", 6},
+      {"a move to the column it is in", 6, [](LineComposer& l) { l.moveToColumn(6); }, "", 6},
+      {"a move back goes to the next line", 6, [](LineComposer& l) { l.moveToColumn(3); }, "|  ", 3},
+      {"a move past the width stops in the last column", 1, [](LineComposer& l) { l.moveToColumn(99); }, "         ", 10},
+      {"a move before column 1 is to column 1", 4, [](LineComposer& l) { l.moveToColumn(-5); }, "|", 1},
+      {"a text at a column", 1, [](LineComposer& l) { l.writeAt(8, "xyz"); }, "       xyz|", 1},
+      {"blanks that fit", 2, [](LineComposer& l) { l.writeBlanks(3); }, "   ", 5},
+      {"blanks that fill the line", 8, [](LineComposer& l) { l.writeBlanks(3); }, "   |", 1},
+      {"blanks across the line end", 8, [](LineComposer& l) { l.writeBlanks(5); }, "   |  ", 3},
+      {"more blanks than the slack holds", 1, [](LineComposer& l) { l.writeBlanks(45); },
+       std::string(10, ' ') + "|" + std::string(10, ' ') + "|" + std::string(10, ' ') + "|" + std::string(10, ' ') + "|" +
+           std::string(5, ' '),
+       6},
+      {"no blanks", 4, [](LineComposer& l) { l.writeBlanks(0); l.writeBlanks(-3); }, "", 4},
+      {"a line and a line end", 9, [](LineComposer& l) { l.writeLine("ab"); }, "ab||", 1},
+      {"fields of an entry", 1,
+       [](LineComposer& l) {
+         l.write("12");
+         l.moveToColumn(4);
+         l.write("NAME");
+         l.writeAt(9, "XY");
+         l.write("Z");
+       },
+       "12 NAME XY|Z", 2},
+  };
+  for (const auto& c : cases) {
+    LineComposer line;
+    line.start(c.startColumn, 10);
+    c.compose(line);
+    EXPECT_EQ(shown(line), c.expected) << c.what;
+    EXPECT_EQ(line.column(), c.column) << c.what;
+    EXPECT_EQ(line.startColumn(), c.startColumn) << c.what;
+  }
+}
+
+TEST(LineComposer, StartingAgainForgetsTheLastComposition) {
+  LineComposer line;
+  line.start(1, 10);
+  line.write(std::string(300, 'x'));  // more than the first buffer holds
+  line.start(4, 80);
+  line.write("abc");
+  EXPECT_EQ(shown(line), "abc");
+  EXPECT_EQ(line.column(), 7);
+}
+
+struct Printer {
+  testing::VirtualClock clock;
+  TrapSlot trap;
+  testing::MemoryPrinterPort port;
+  PrinterDevice device{port, PrinterEncoding::Utf8, clock, trap};
+  std::string sent() {
+    device.flush();
+    return port.bytes();
+  }
+};
+
+// A listing composes a line and hands it over at once; the paper and the
+// column after it must be those of the same operations one by one, from
+// wherever the device stands.
+TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
+  const std::vector<std::function<void(LineComposer&)>> composed = {
+      [](LineComposer& l) {
+        l.write("12345");
+        l.moveToColumn(8);
+        l.write("NAME");
+        l.writeAt(36, "FIELD");
+        l.writeLine("LAST");
+      },
+      [](LineComposer& l) {
+        l.write(std::string(75, 'a'));
+        l.writeAt(79, "bb");
+        l.writeAt(15, "on the next line");
+        l.lineEnd();
+        l.writeBlanks(90);
+      },
+      [](LineComposer& l) { l.writeJoined({std::string(70, 'x'), "-", std::string(20, 'y')}); },
+  };
+  const std::vector<std::function<void(LineDevice&)>> oneByOne = {
+      [](LineDevice& d) {
+        d.write("12345");
+        d.moveToColumn(8);
+        d.write("NAME");
+        d.moveToColumn(36);
+        d.write("FIELD");
+        d.writeLine("LAST");
+      },
+      [](LineDevice& d) {
+        d.write(std::string(75, 'a'));
+        d.moveToColumn(79);
+        d.write("bb");
+        d.moveToColumn(15);
+        d.write("on the next line");
+        d.lineEnd();
+        d.writeBlanks(90);
+      },
+      [](LineDevice& d) { d.write(std::string(70, 'x') + "-" + std::string(20, 'y')); },
+  };
+  for (const int width : {80, 132}) {
+    for (const int startColumn : {1, 40, 80}) {
+      for (std::size_t s = 0; s < composed.size(); ++s) {
+        Printer single;
+        Printer whole;
+        for (Printer* p : {&single, &whole}) {
+          p->device.setLineWidth(width);
+          p->device.moveToColumn(startColumn);
+        }
+        oneByOne[s](single.device);
+        LineComposer line;
+        whole.device.startComposing(line);
+        composed[s](line);
+        whole.device.writeComposed(line);
+        const auto where = "script " + std::to_string(s) + " from column " + std::to_string(startColumn) + " of " + std::to_string(width);
+        EXPECT_EQ(whole.device.column(), single.device.column()) << where;
+        EXPECT_EQ(whole.sent(), single.sent()) << where;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace addrlist
