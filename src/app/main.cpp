@@ -15,6 +15,7 @@
 #include "console/printer_port.h"
 #include "console/program_transfer.h"
 #include "console/settings.h"
+#include "console/shared_operations.h"
 #include "version.h"
 
 namespace {
@@ -45,8 +46,7 @@ int run(const std::string& contextPath) {
   Console console(terminal, clock, setting.delayStep);
   auto port = makePrinterPort(setting.printerDestination);
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
-  printer.setOperationHook([&console] { console.serviceInput(); });
-  console.setBeforeWait([&printer] { printer.flushBeforeWait(); });
+  connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
   ExecTransfer transfer([&terminal] { terminal.restore(); });

@@ -150,8 +150,15 @@ float Console::inputNumber(std::string_view prompt) {
 }
 
 void Console::pause(long steps) {
-  prepareToWait();
   const auto length = delayStep_ * std::max(steps, 0L);
+  // A pause of no length (a delay step of 0) waits for nobody: it takes the
+  // keys that have come, but sends nothing ahead of a wait. Otherwise a fast
+  // listing would send the printer its output a page at a time.
+  if (length.count() == 0) {
+    serviceInput();
+    return;
+  }
+  prepareToWait();
   const auto deadline = clock_.now() + length;
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());

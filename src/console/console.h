@@ -47,7 +47,8 @@ class Console : public ScreenModel {
   // is read again.
   float inputNumber(std::string_view prompt);
   // A pause of steps delay steps; nothing is shown or read, typed keys stay
-  // queued.
+  // queued. A pause of no length is no wait: the before-wait hook does not
+  // run.
   void pause(long steps);
   void beep();
   // Today's date as MM-DD-YYYY.

@@ -2,6 +2,11 @@
 
 namespace addrlist {
 
+void connectPrinterToConsole(PrinterDevice& printer, Console& console) {
+  printer.setOperationHook([&console] { console.serviceInput(); });
+  console.setBeforeWait([&printer] { printer.flushBeforeWait(); });
+}
+
 void ejectPrinterPage(PrinterDevice& printer, Console& console) {
   printer.formFeed();
   pauseSteps(console, 4200);

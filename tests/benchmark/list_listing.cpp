@@ -1,7 +1,7 @@
 // Lists a master file in format 1, 2 or 3 to a printer file at 80 columns
-// through the program's own code, with a console that shows nothing and a
-// delay step of 0: for timing a whole listing against copying the same file
-// with cat.
+// through the program's own code, with the printer joined to the console as
+// in the program, a console that shows nothing and a delay step of 0: for
+// timing a whole listing against copying the same file with cat.
 //
 // usage: list-listing FORMAT MASTER_FILE PRINTER_FILE
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "app/return_to_menu.h"
 #include "app/run.h"
 #include "console/printer_port.h"
+#include "console/shared_operations.h"
 #include "master_listing/format1.h"
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   FilePrinterPort port(argv[3]);
   SystemClock printerClock;
   PrinterDevice printer(port, PrinterEncoding::Utf8, printerClock, trap);
+  connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run run(console, printer, files, trap);

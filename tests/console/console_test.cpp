@@ -70,6 +70,18 @@ TEST(Console, PauseOfZeroLengthStepsDoesNotWait) {
   EXPECT_EQ(p.clock.now(), before);
 }
 
+// A pause is a wait, so the printer's buffer goes out before it; a pause of
+// no length waits for nobody, and a fast listing would otherwise send its
+// output a page at a time.
+TEST(Console, OnlyAPauseOfSomeLengthSendsThePrinterOutputFirst) {
+  for (const int microseconds : {0, 1, 500}) {
+    TestPlatform p(std::chrono::microseconds{microseconds});
+    p.printer.write("on paper?");
+    p.console.pause(4200);
+    EXPECT_EQ(p.printerPort.bytes(), microseconds == 0 ? "" : "on paper?") << microseconds << " microseconds a step";
+  }
+}
+
 TEST(Console, TodayIsMonthDayYear) {
   TestPlatform p;
   p.clock.setToday({2027, 3, 9});

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "app/program.h"
+#include "console/shared_operations.h"
 
 namespace addrlist::testing {
 
@@ -45,8 +46,7 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
 
 TestPlatform::TestPlatform(std::chrono::microseconds delayStep)
     : console(terminal, clock, delayStep), printer(printerPort, PrinterEncoding::Utf8, clock, trap) {
-  printer.setOperationHook([this] { console.serviceInput(); });
-  console.setBeforeWait([this] { printer.flushBeforeWait(); });
+  connectPrinterToConsole(printer, console);
 }
 
 std::vector<std::string> screenRows(const ScreenModel& screen) {
