@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace addrlist {
 
@@ -77,7 +78,7 @@ std::optional<float> numberOfLine(std::string_view line) {
 RightAlignedNumber::RightAlignedNumber(long long value, int width) {
   // The digits from the end of the field backwards, then the sign, then
   // blanks: a long long has at most 20 characters, so they always fit.
-  chars_.fill(' ');
+  std::memset(chars_.data(), ' ', chars_.size());
   char* const end = chars_.data() + chars_.size();
   char* first = end;
   // The magnitude as unsigned, which holds that of the most negative value.

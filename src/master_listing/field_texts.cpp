@@ -1,12 +1,16 @@
 #include "master_listing/field_texts.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace addrlist {
 namespace {
 
 bool allBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
+  for (const char ch : text) {
+    if (ch != ' ') return false;
+  }
+  return true;
 }
 
 // Puts texts one after the other into a field's room.
@@ -33,9 +37,9 @@ std::string_view zipText(std::string_view zipCode, FieldRoom& room) {
   if (zipCode.size() != 9) return zipCode;
   if (allBlank(zipCode)) return {};
   if (!std::all_of(zipCode.begin(), zipCode.begin() + 5, isDigit) || allBlank(zipCode.substr(5))) return zipCode;
-  std::copy_n(zipCode.begin(), 5, room.begin());
+  std::memcpy(room.data(), zipCode.data(), 5);
   room[5] = '-';
-  std::copy_n(zipCode.begin() + 5, 4, room.begin() + 6);
+  std::memcpy(room.data() + 6, zipCode.data() + 5, 4);
   return {room.data(), 10};
 }
 
@@ -47,16 +51,18 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
     text << (wide ? "" : "(") << areaCode << (wide ? "-" : ")-");
     return (text << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4)).text();
   }
-  // The usual parts: every character has its place.
+  // The usual parts: every character has its place, "(212)-555-1234" or
+  // "212-555-1234".
   char* out = room.data();
   if (!wide) *out++ = '(';
-  out = std::copy_n(areaCode.begin(), 3, out);
+  std::memcpy(out, areaCode.data(), 3);
+  out += 3;
   if (!wide) *out++ = ')';
-  *out++ = '-';
-  out = std::copy_n(phoneNumber.begin(), 3, out);
-  *out++ = '-';
-  out = std::copy_n(phoneNumber.begin() + 3, 4, out);
-  return {room.data(), static_cast<std::size_t>(out - room.data())};
+  *out = '-';
+  std::memcpy(out + 1, phoneNumber.data(), 3);
+  out[4] = '-';
+  std::memcpy(out + 5, phoneNumber.data() + 3, 4);
+  return {room.data(), static_cast<std::size_t>(out + 9 - room.data())};
 }
 
 std::string_view dateText(std::string_view entryDate, FieldRoom& room) {

@@ -14,7 +14,7 @@
 #include "master_listing/format1.h"
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
-#include "support/memory_terminal.h"
+#include "silent_terminal.h"
 #include "support/virtual_clock.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   testing::VirtualClock clock;
-  testing::MemoryTerminal terminal(clock);
+  SilentTerminal terminal;
   TrapSlot trap;
   Console console(terminal, clock, std::chrono::microseconds{0});
   FilePrinterPort port(argv[3]);
