@@ -6,8 +6,8 @@
 // placed characters with the line ends where they fell; a device then puts
 // out the whole composition as one operation.
 //
-// Every output of a device is placed here, and a listing composes each of
-// its entry lines here before handing it over, so that an entry costs one
+// Every text, blank and line end that a device writes is placed here, and
+// a listing composes each of its entry lines here before handing it over, so that an entry costs one
 // device operation instead of one per field. The common cases, a text that
 // fits in the rest of its line and a move to a column further on, are
 // inline and short because a long listing runs them for every field it

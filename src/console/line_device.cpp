@@ -1,5 +1,7 @@
 #include "console/line_device.h"
 
+#include <stdexcept>
+
 #include "console/number_text.h"
 
 namespace addrlist {
@@ -12,7 +14,6 @@ void LineDevice::putPiece(std::string_view piece) {
 
 void LineDevice::putComposed(const LineComposer& composed) {
   const std::string_view text = composed.text();
-  column_ = composed.startColumn();
   std::size_t from = 0;
   for (const std::size_t end : composed.lineEnds()) {
     putPiece(text.substr(from, end - from));
@@ -23,8 +24,15 @@ void LineDevice::putComposed(const LineComposer& composed) {
   putPiece(text.substr(from));
 }
 
-void LineDevice::writeComposed(const LineComposer& composed) {
+void LineDevice::startComposing(LineComposer& composer) {
   beforeOperation();
+  composer.start(column_, width_);
+}
+
+void LineDevice::writeComposed(const LineComposer& composed) {
+  if (composed.startColumn() != column_ || composed.width() != width_) {
+    throw std::logic_error("a composition begun at another column or width than the device's");
+  }
   putComposed(composed);
   afterOperation();
 }

@@ -27,9 +27,13 @@ class LineDevice {
   // numberForm(value), placed like any other text.
   void writeNumber(float value);
 
-  // Begins a composition at the current column and width; writeComposed
-  // then puts the whole of it out as one operation.
-  void startComposing(LineComposer& composer) const { composer.start(column_, width_); }
+  // One operation in two halves, for a text composed in memory: the
+  // operation begins (the device may notice the return-to-menu key) and
+  // the composition starts at the current column and width; writeComposed
+  // then puts the whole of it out and ends the operation. Nothing else may
+  // be written to the device in between: a composition begun at another
+  // column or width is refused, as it could reach past the line.
+  void startComposing(LineComposer& composer);
   void writeComposed(const LineComposer& composed);
 
   int column() const { return column_; }  // 1-based

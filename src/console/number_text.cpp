@@ -106,6 +106,4 @@ RightAlignedNumber::RightAlignedNumber(long long value, int width) {
   start_ = chars_.size() - std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());
 }
 
-std::string rightAligned(long long value, int width) { return std::string(RightAlignedNumber(value, width).text()); }
-
 }  // namespace addrlist

@@ -25,12 +25,9 @@ std::optional<float> numberOfLine(std::string_view line);
 
 // A whole number right-aligned in a field of width characters, filled with
 // blanks on the left; a number with more digits than the field is shown
-// whole, widening the field.
-std::string rightAligned(long long value, int width);
-
-// The same text kept in the object, for a text made once per entry of a
-// listing, where a string of its own for each would cost more than the
-// digits. Fields wider than 40 characters are 40 wide.
+// whole, widening the field. The text is kept in the object: a listing
+// makes one for every entry, where a string of its own would cost more
+// than the digits. Fields wider than 40 characters are 40 wide.
 class RightAlignedNumber {
  public:
   RightAlignedNumber(long long value, int width);

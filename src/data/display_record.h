@@ -4,8 +4,10 @@
 //
 // Every field is a view: of the record buffer just read, of the decoded
 // name below, or of blanks once a listing suppresses it. Unpacking copies
-// only the name key, and the views are good until the next read, which is
-// always followed by the next unpacking.
+// only the name key. The views of the record are good until the next read,
+// which is always followed by the next unpacking; the name pieces view the
+// area's own decodedName, so the area cannot be copied. Unpacking a record
+// whose key is not converted leaves the pieces of the last converted key.
 #include <array>
 #include <optional>
 #include <string>
@@ -16,6 +18,10 @@
 namespace addrlist {
 
 struct DisplayRecord {
+  DisplayRecord() = default;
+  DisplayRecord(const DisplayRecord&) = delete;
+  DisplayRecord& operator=(const DisplayRecord&) = delete;
+
   std::string_view entryKind;
   std::string_view nameKey;
   std::string_view street;

@@ -76,13 +76,13 @@ void convertNameKey(DisplayRecord& d) {
   const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
   const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
   copyBytes(out, key.data(), length1);
-  if (marks >= 1 && length1 >= 1) out[length1 - 1] = decodedMarks[0];
+  if (marks >= 1) out[length1 - 1] = decodedMarks[0];
   out[length1] = ' ';
   copyBytes(out + length1 + 1, key.data() + length1, length2);
-  if (marks == 2 && length2 >= 1) out[length1 + length2] = decodedMarks[1];
+  if (marks == 2) out[length1 + length2] = decodedMarks[1];
   out[length1 + length2 + 1] = ' ';
   // The character after the second mark, as stored, when the key has one.
-  const std::size_t length3 = marks == 2 && length1 + length2 < kNameKeyLength ? 1 : 0;
+  const std::size_t length3 = marks == 2 && length1 + length2 < key.size() ? 1 : 0;
   if (length3 == 1) out[length1 + length2 + 2] = key[length1 + length2];
   const std::string_view decoded(out, length1 + length2 + length3 + 2);
   d.namePart1 = decoded.substr(0, length1);

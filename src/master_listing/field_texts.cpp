@@ -6,13 +6,6 @@
 namespace addrlist {
 namespace {
 
-bool allBlank(std::string_view text) {
-  for (const char ch : text) {
-    if (ch != ' ') return false;
-  }
-  return true;
-}
-
 // Puts texts one after the other into a field's room.
 class FieldText {
  public:
@@ -32,6 +25,13 @@ class FieldText {
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
+
+bool allBlank(std::string_view field) {
+  for (const char ch : field) {
+    if (ch != ' ') return false;
+  }
+  return true;
+}
 
 std::string_view zipText(std::string_view zipCode, FieldRoom& room) {
   if (zipCode.size() != 9) return zipCode;

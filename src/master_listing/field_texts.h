@@ -5,6 +5,9 @@
 
 namespace addrlist {
 
+// True when a field holds blanks only (or nothing).
+bool allBlank(std::string_view field);
+
 // Room for the text of a printed field; the texts below are made in it,
 // so that an entry needs no string of its own for them. A text longer
 // than the room is cut.

@@ -1,10 +1,8 @@
 #include "master_listing/format2.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 
 #include "app/run.h"
-#include "console/number_text.h"
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"

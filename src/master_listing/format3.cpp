@@ -7,6 +7,7 @@
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
+#include "master_listing/field_texts.h"
 #include "master_listing/page_heading.h"
 
 namespace addrlist {
@@ -14,10 +15,6 @@ namespace {
 
 constexpr std::size_t kNameCellWidth = 27;
 constexpr std::int64_t kRowsPerPage = 50;
-
-bool allBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' '; });
-}
 
 bool telephoneSuppressed(const MenuContext& context) {
   const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;

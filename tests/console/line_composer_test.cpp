@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,9 +109,10 @@ struct Printer {
   }
 };
 
-// A listing composes a line and hands it over at once; the paper and the
-// column after it must be those of the same operations one by one, from
-// wherever the device stands.
+// A listing composes a line and hands it over at once. Each operation on
+// its own starts from the column the one before left the device in, so the
+// paper and the column after them show whether the device keeps its column
+// right across the line ends of a composition.
 TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
   const std::vector<std::function<void(LineComposer&)>> composed = {
       [](LineComposer& l) {
@@ -169,6 +171,20 @@ TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
       }
     }
   }
+}
+
+// A composition is placed from the column it began at; one begun at
+// another column or width would reach past the line, so it is refused.
+TEST(LineComposer, ACompositionFromAnotherColumnOrWidthIsRefused) {
+  Printer p;
+  LineComposer line;
+  p.device.startComposing(line);
+  line.write("abc");
+  p.device.write("moved on");
+  EXPECT_THROW(p.device.writeComposed(line), std::logic_error);
+  line.start(p.device.column(), 132);
+  EXPECT_THROW(p.device.writeComposed(line), std::logic_error);
+  EXPECT_EQ(p.sent(), "moved on");
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ TEST(RightAligned, FillsWithBlanksAndWidensForLongNumbers) {
       {5, 60, std::string(39, ' ') + "5"},  // fields are at most 40 wide
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(rightAligned(c.value, c.width), c.text) << c.value << " in " << c.width;
     EXPECT_EQ(RightAlignedNumber(c.value, c.width).text(), c.text) << c.value << " in " << c.width;
   }
 }
