@@ -4,6 +4,7 @@
 
 #include "console/copy_bytes.h"
 #include "data/display_record.h"
+#include "data/name_marks.h"
 
 namespace addrlist {
 namespace {
@@ -38,22 +39,6 @@ void applyFiveLineView(const MasterRecordBuffer& record, DisplayRecord& d) {
   d.phoneNumber = blanks(7);
 }
 
-// What each code shows as when it is a name mark; 0 for a plain code (no
-// mark decodes to code 0).
-constexpr std::array<unsigned char, 256> kDecodedMark = [] {
-  std::array<unsigned char, 256> decoded{};
-  decoded[0] = '.';
-  decoded[1] = '?';
-  for (int c = 2; c <= 12; ++c) decoded[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 63);
-  decoded[60] = 225;
-  decoded[61] = 135;
-  for (int c = 166; c <= 255; ++c) {
-    if (c != 225) decoded[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c - 90);
-  }
-  return decoded;
-}();
-
-
 // Splits the name key at its first two marks into the pieces, decoded, laid
 // out as convertedName. A key with one mark gives an empty second piece; a
 // key without marks is shown whole, as stored.
@@ -61,25 +46,22 @@ void convertNameKey(DisplayRecord& d) {
   // The key field is 25 characters; no longer key can overrun the pieces.
   const std::string_view key = d.nameKey.substr(0, kNameKeyLength);
   char* const out = d.decodedName.data();
-  std::size_t marksAt[2] = {key.size(), key.size()};
-  char decodedMarks[2] = {};
-  int marks = 0;
-  for (std::size_t k = 0; k < key.size() && marks < 2; ++k) {
-    const unsigned char decoded = kDecodedMark[static_cast<unsigned char>(key[k])];
-    if (decoded == 0) continue;
-    decodedMarks[marks] = static_cast<char>(decoded);
-    marksAt[marks++] = k;
-  }
+  const FirstTwoMarks found = findFirstTwoMarks(key);
+  const int marks = found.count;
+  const std::size_t* const marksAt = found.at;
+  const auto decodedMark = [&](int mark) {
+    return static_cast<char>(kDecodedNameMark[static_cast<unsigned char>(key[marksAt[mark]])]);
+  };
   // Piece 1 is the key up to its first mark, with the mark decoded; piece
   // 2 runs from there to the second mark. Without a mark, piece 1 is the
   // whole key and piece 2 is empty.
   const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
   const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
   copyBytes(out, key.data(), length1);
-  if (marks >= 1) out[length1 - 1] = decodedMarks[0];
+  if (marks >= 1) out[length1 - 1] = decodedMark(0);
   out[length1] = ' ';
   copyBytes(out + length1 + 1, key.data() + length1, length2);
-  if (marks == 2) out[length1 + length2] = decodedMarks[1];
+  if (marks == 2) out[length1 + length2] = decodedMark(1);
   out[length1 + length2 + 1] = ' ';
   // The character after the second mark, as stored, when the key has one.
   const std::size_t length3 = marks == 2 && length1 + length2 < key.size() ? 1 : 0;
@@ -103,7 +85,7 @@ std::string_view blanks(std::size_t count) {
 }
 
 std::optional<unsigned char> decodedNameMark(unsigned char code) {
-  const unsigned char decoded = kDecodedMark[code];
+  const unsigned char decoded = kDecodedNameMark[code];
   if (decoded == 0) return std::nullopt;
   return decoded;
 }
