@@ -75,7 +75,31 @@ std::optional<float> numberOfLine(std::string_view line) {
   return number.value;
 }
 
-RightAlignedNumber::RightAlignedNumber(long long value, int width) {
+RightAlignedNumber::RightAlignedNumber(long long value, int width) : width_(width) { make(value); }
+
+void RightAlignedNumber::show(long long value) {
+  if (value_ >= 0 && value_ < value && value - value_ == 1) {
+    countOne();
+  } else if (value != value_) {
+    make(value);
+  }
+  value_ = value;
+}
+
+void RightAlignedNumber::countOne() {
+  // The nines at the end become noughts, the digit before them goes up; a
+  // blank there (the number had only nines) becomes a new first digit 1,
+  // widening the field when it lies before it.
+  std::size_t at = chars_.size();
+  while (chars_[at - 1] == '9') chars_[--at] = '0';
+  --at;
+  chars_[at] = chars_[at] == ' ' ? '1' : static_cast<char>(chars_[at] + 1);
+  start_ = std::min(start_, at);
+}
+
+void RightAlignedNumber::make(long long value) {
+  value_ = value;
+  const int width = width_;
   // The digits from the end of the field backwards, then the sign, then
   // blanks: a long long has at most 20 characters, so they always fit.
   std::memset(chars_.data(), ' ', chars_.size());

@@ -31,11 +31,19 @@ std::optional<float> numberOfLine(std::string_view line);
 class RightAlignedNumber {
  public:
   RightAlignedNumber(long long value, int width);
+  // The text of value in the same field. A listing shows its record
+  // numbers one after the other: the next number is counted up in place.
+  void show(long long value);
   std::string_view text() const { return {chars_.data() + start_, chars_.size() - start_}; }
 
  private:
+  void make(long long value);
+  void countOne();
+
   std::array<char, 40> chars_;
-  std::size_t start_;
+  std::size_t start_ = 0;
+  long long value_ = 0;
+  int width_;
 };
 
 }  // namespace addrlist

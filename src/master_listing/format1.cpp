@@ -178,11 +178,12 @@ void listFormat1(Run& run) {
   };
   ListingRun& listing = run.listing;
   LineComposer line;
+  RightAlignedNumber recordNumber(listing.recordNumber, 5);
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
     unpackRecord(run.masterFile.record, run.display);
     if (!isCountedEntry(run.display)) ++listing.nonEntryCount;
-    const RightAlignedNumber recordNumber(listing.recordNumber, 5);
+    recordNumber.show(listing.recordNumber);
     std::string_view recordNumberText = recordNumber.text();
     blankSuppressedFields(run, recordNumberText);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;

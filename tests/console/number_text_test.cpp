@@ -58,5 +58,29 @@ TEST(RightAligned, FillsWithBlanksAndWidensForLongNumbers) {
   }
 }
 
+// A listing shows its record numbers one after the other; counted up in
+// place, each must read as the number made afresh, through every carry and
+// the widening of the field.
+TEST(RightAligned, CountingUpGivesTheNumbersMadeAfresh) {
+  const struct {
+    long long from;
+    long long to;
+    int width;
+  } runs[] = {{-3, 1200, 5}, {99990, 100010, 5}, {999999990, 1000000010, 3}, {9223372036854775800LL, 9223372036854775807LL, 1}};
+  for (const auto& r : runs) {
+    RightAlignedNumber counted(r.from, r.width);
+    for (long long value = r.from; value <= r.to && value >= r.from; ++value) {
+      counted.show(value);
+      ASSERT_EQ(counted.text(), RightAlignedNumber(value, r.width).text()) << value;
+      if (value == r.to) break;
+    }
+  }
+  RightAlignedNumber jumping(7, 5);
+  for (const long long value : {9LL, 8LL, 8LL, 100000LL, 5LL, -1LL, 0LL, 1LL}) {
+    jumping.show(value);
+    EXPECT_EQ(jumping.text(), RightAlignedNumber(value, 5).text()) << value;
+  }
+}
+
 }  // namespace
 }  // namespace addrlist
