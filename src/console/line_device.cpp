@@ -12,7 +12,7 @@ void LineDevice::putPiece(std::string_view piece) {
   column_ += static_cast<int>(piece.size());
 }
 
-void LineDevice::putComposed(const LineComposer& composed) {
+void LineDevice::putComposition(const LineComposer& composed) {
   const std::string_view text = composed.text();
   std::size_t from = 0;
   for (const std::size_t end : composed.lineEnds()) {
@@ -33,7 +33,7 @@ void LineDevice::writeComposed(const LineComposer& composed) {
   if (composed.startColumn() != column_ || composed.width() != width_) {
     throw std::logic_error("a composition begun at another column or width than the device's");
   }
-  putComposed(composed);
+  putComposition(composed);
   afterOperation();
 }
 
@@ -42,7 +42,7 @@ void LineDevice::composeAndWrite(Compose&& compose) {
   beforeOperation();
   scratch_.start(column_, width_);
   compose(scratch_);
-  putComposed(scratch_);
+  putComposition(scratch_);
   afterOperation();
 }
 

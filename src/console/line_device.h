@@ -50,6 +50,10 @@ class LineDevice {
   virtual void putRun(std::string_view run) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
+  // Puts out a composition that begins at the current column; the column
+  // is then where the composition ends. Piece by piece with putRun and
+  // putLineEnd, unless a device does it in one go.
+  virtual void putComposition(const LineComposer& composed);
 
   // The column and width are kept here, where every operation reads them;
   // devices set them.
@@ -59,7 +63,6 @@ class LineDevice {
  private:
   template <class Compose>
   void composeAndWrite(Compose&& compose);
-  void putComposed(const LineComposer& composed);
   void putPiece(std::string_view piece);
 
   LineComposer scratch_;

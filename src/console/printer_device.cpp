@@ -129,6 +129,20 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
+// The whole composition in one call, so that its pieces cost no calls
+// through the device's table.
+void PrinterDevice::putComposition(const LineComposer& composed) {
+  const std::string_view text = composed.text();
+  std::size_t from = 0;
+  for (const std::size_t end : composed.lineEnds()) {
+    putRun(text.substr(from, end - from));
+    putLineEnd();
+    from = end;
+  }
+  if (from < text.size()) putRun(text.substr(from));
+  column_ = composed.column();
+}
+
 void PrinterDevice::formFeed() {
   beforeOperation();
   pending_.append(&kFormFeed, 1);

@@ -26,7 +26,7 @@ enum class PrinterEncoding {
   Cp437,  // the bytes as they are; line end CR LF
 };
 
-class PrinterDevice : public LineDevice {
+class PrinterDevice final : public LineDevice {
  public:
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap);
 
@@ -58,6 +58,7 @@ class PrinterDevice : public LineDevice {
   void afterOperation() override;
   void putRun(std::string_view run) override;
   void putLineEnd() override;
+  void putComposition(const LineComposer& composed) override;
 
  private:
   void sendPending();
