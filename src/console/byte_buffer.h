@@ -47,18 +47,30 @@ class ByteBuffer {
     size_ += count;
   }
 
+  // count blanks, then count bytes from from, with one look at the room.
+  void appendBlanksThen(std::size_t blanks, const char* from, std::size_t count) {
+    reserveFor(blanks + count);
+    char* to = bytes_.data() + size_;
+    fillBlanks(to, blanks);
+    copyBytes(to + blanks, from, count);
+    size_ += blanks + count;
+  }
+
   void appendBlanks(std::size_t count) {
     reserveFor(count);
-    char* to = bytes_.data() + size_;
+    fillBlanks(bytes_.data() + size_, count);
     size_ += count;
-    // Whole blocks of blanks: the last one may run into the slack, which
-    // nothing reads.
-    for (std::size_t filled = 0; filled < count; filled += kSlack) std::memcpy(to + filled, kBlankBlock, kSlack);
   }
 
  private:
   static constexpr std::size_t kSlack = 32;
   static constexpr char kBlankBlock[kSlack + 1] = "                                ";
+
+  // Whole blocks of blanks: the last one may run into the slack, which
+  // nothing reads until it is written again.
+  static void fillBlanks(char* to, std::size_t count) {
+    for (std::size_t filled = 0; filled < count; filled += kSlack) std::memcpy(to + filled, kBlankBlock, kSlack);
+  }
 
   void reserveFor(std::size_t count) {
     if (size_ + count + kSlack > bytes_.size()) grow(count);

@@ -47,6 +47,11 @@ void LineComposer::moveToColumnAcrossLines(int target) {
   writeBlanksAcrossLines(target - column_);
 }
 
+void LineComposer::writeAtAcrossLines(int column, std::string_view text) {
+  moveToColumn(column);
+  write(text);
+}
+
 void LineComposer::writeBlanksAcrossLines(int count) {
   while (count > 0) {
     const int run = std::min(count, roomInLine());

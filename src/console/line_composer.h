@@ -70,10 +70,20 @@ class LineComposer {
       moveToColumnAcrossLines(target);
     }
   }
-  // moveToColumn(column), then write(text).
+  // moveToColumn(column), then write(text): the blanks and the text go in
+  // at once when both stay in the line.
   void writeAt(int column, std::string_view text) {
-    moveToColumn(column);
-    write(text);
+    if (column >= column_ && column <= width_) {
+      const auto gap = static_cast<std::size_t>(column - column_);
+      const bool fits = fitsBeforeLineEnd(gap + text.size());
+      if (fits || fillsLine(gap + text.size())) {
+        text_.appendBlanksThen(gap, text.data(), text.size());
+        column_ = column + static_cast<int>(text.size());
+        if (!fits) lineEnd();
+        return;
+      }
+    }
+    writeAtAcrossLines(column, text);
   }
   void writeBlanks(int count) {
     if (count >= 0 && fitsBeforeLineEnd(static_cast<std::size_t>(count))) {
@@ -115,6 +125,7 @@ class LineComposer {
   void writeAcrossLines(std::string_view text);
   void writeJoinedAcrossLines(std::initializer_list<std::string_view> pieces, std::size_t length);
   void moveToColumnAcrossLines(int target);
+  void writeAtAcrossLines(int column, std::string_view text);
   void writeBlanksAcrossLines(int count);
   void beginLineUnlessRoomFor(std::size_t length);
   void place(std::string_view text);

@@ -115,14 +115,13 @@ void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& l
   } else {
     line.write(d.convertedName);
   }
-  line.moveToColumn(36);
-  line.write(d.userField7);
+  line.writeAt(36, d.userField7);
   FieldRoom room;
   if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room); !phone.empty()) {
     line.writeAt(46, phone);
   }
-  line.moveToColumn(62);
-  line.writeLine(d.userField1);
+  line.writeAt(62, d.userField1);
+  line.lineEnd();
   out.writeComposed(line);
 }
 
