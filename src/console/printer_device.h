@@ -49,8 +49,9 @@ class PrinterDevice final : public LineDevice {
   // Runs at the start of every printer operation, so that the
   // return-to-menu key is noticed there too.
   void setOperationHook(std::function<void()> hook) { operationHook_ = std::move(hook); }
-  // Sends every text, line end and form feed on its own, so that a test
-  // can make every single output fail.
+  // Sends the output of every operation on its own (a text, a composed
+  // line, a line end, a form feed), so that a test can make every single
+  // output fail.
   void setFlushEveryOperation(bool on) { flushEveryOperation_ = on; }
 
  protected:
