@@ -47,7 +47,8 @@ class ByteBuffer {
     size_ += count;
   }
 
-  // count blanks, then count bytes from from, with one look at the room.
+  // As many blanks as asked, then count bytes from from, with one look at
+  // the room.
   void appendBlanksThen(std::size_t blanks, const char* from, std::size_t count) {
     reserveFor(blanks + count);
     char* to = bytes_.data() + size_;
