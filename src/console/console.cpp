@@ -177,12 +177,11 @@ std::string Console::todayText() {
   // Every page heading asks; the text is made again only when the day has
   // changed.
   const CalendarDate date = clock_.today();
-  if (!todayMade_ || date != today_) {
+  if (today_ != date) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", date.month % 100, date.day % 100, date.year % 10000);
     today_ = date;
     todayText_ = text;
-    todayMade_ = true;
   }
   return todayText_;
 }

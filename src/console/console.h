@@ -77,9 +77,8 @@ class Console : public ScreenModel {
   bool keyTrapArmed_ = false;
   bool functionKey1Pressed_ = false;
   std::function<void()> beforeWait_;
-  CalendarDate today_;
+  std::optional<CalendarDate> today_;  // the day todayText_ was made for
   std::string todayText_;
-  bool todayMade_ = false;
 };
 
 }  // namespace addrlist

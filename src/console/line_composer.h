@@ -97,8 +97,19 @@ class LineComposer {
   int column() const { return column_; }
   int width() const { return width_; }
   std::string_view text() const { return text_.view(); }
-  // Positions in text() at which a line end stands, in order.
-  const std::vector<std::size_t>& lineEnds() const { return lineEnds_; }
+  // The composition in order: run(characters) for each non-empty run of
+  // one line, lineEnd() where a line ends.
+  template <class Run, class LineEnd>
+  void forEachPiece(Run&& run, LineEnd&& lineEnd) const {
+    const std::string_view all = text();
+    std::size_t from = 0;
+    for (const std::size_t end : lineEnds_) {
+      if (end > from) run(all.substr(from, end - from));
+      lineEnd();
+      from = end;
+    }
+    if (from < all.size()) run(all.substr(from));
+  }
 
  private:
   // True when length characters leave the line short of its width, so

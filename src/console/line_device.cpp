@@ -6,22 +6,16 @@
 
 namespace addrlist {
 
-void LineDevice::putPiece(std::string_view piece) {
-  if (piece.empty()) return;
-  putRun(piece);
-  column_ += static_cast<int>(piece.size());
-}
-
 void LineDevice::putComposition(const LineComposer& composed) {
-  const std::string_view text = composed.text();
-  std::size_t from = 0;
-  for (const std::size_t end : composed.lineEnds()) {
-    putPiece(text.substr(from, end - from));
-    putLineEnd();
-    column_ = 1;
-    from = end;
-  }
-  putPiece(text.substr(from));
+  composed.forEachPiece(
+      [this](std::string_view run) {
+        putRun(run);
+        column_ += static_cast<int>(run.size());
+      },
+      [this] {
+        putLineEnd();
+        column_ = 1;
+      });
 }
 
 void LineDevice::startComposing(LineComposer& composer) {

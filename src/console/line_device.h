@@ -63,7 +63,6 @@ class LineDevice {
  private:
   template <class Compose>
   void composeAndWrite(Compose&& compose);
-  void putPiece(std::string_view piece);
 
   LineComposer scratch_;
 };

@@ -132,14 +132,7 @@ void PrinterDevice::putLineEnd() {
 // The whole composition in one call, so that its pieces cost no calls
 // through the device's table.
 void PrinterDevice::putComposition(const LineComposer& composed) {
-  const std::string_view text = composed.text();
-  std::size_t from = 0;
-  for (const std::size_t end : composed.lineEnds()) {
-    putRun(text.substr(from, end - from));
-    putLineEnd();
-    from = end;
-  }
-  if (from < text.size()) putRun(text.substr(from));
+  composed.forEachPiece([this](std::string_view run) { putRun(run); }, [this] { putLineEnd(); });
   column_ = composed.column();
 }
 

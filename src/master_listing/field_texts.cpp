@@ -3,25 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/array_filler.h"
+
 namespace addrlist {
 namespace {
 
-// Puts texts one after the other into a field's room.
-class FieldText {
- public:
-  explicit FieldText(FieldRoom& room) : room_(room) {}
-  FieldText& operator<<(std::string_view piece) {
-    for (const char ch : piece) {
-      if (size_ < room_.size()) room_[size_++] = ch;
-    }
-    return *this;
-  }
-  std::string_view text() const { return {room_.data(), size_}; }
-
- private:
-  FieldRoom& room_;
-  std::size_t size_ = 0;
-};
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
@@ -47,7 +33,7 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
   if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
   if (areaCode.size() != 3 || phoneNumber.size() != 7) {
     // Parts of other lengths, which no record holds, in the same pattern.
-    FieldText text(room);
+    ArrayFiller text(room);
     text << (wide ? "" : "(") << areaCode << (wide ? "-" : ")-");
     return (text << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4)).text();
   }
@@ -68,7 +54,7 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
 std::string_view dateText(std::string_view entryDate, FieldRoom& room) {
   if (allBlank(entryDate)) return {};
   if (entryDate.size() != 6) {
-    return (FieldText(room) << entryDate.substr(0, 2) << "/" << entryDate.substr(2, 2) << "/" << entryDate.substr(4, 2)).text();
+    return (ArrayFiller(room) << entryDate.substr(0, 2) << "/" << entryDate.substr(2, 2) << "/" << entryDate.substr(4, 2)).text();
   }
   const char* in = entryDate.data();
   room = {in[0], in[1], '/', in[2], in[3], '/', in[4], in[5]};

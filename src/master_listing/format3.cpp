@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/run.h"
-#include "console/copy_bytes.h"
+#include "console/array_filler.h"
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
@@ -24,28 +24,11 @@ bool telephoneSuppressed(const MenuContext& context) {
   return false;
 }
 
-// Fills a cell from its start with pieces, cutting what does not fit, so
-// that the columns never move.
-template <std::size_t width>
-class CellFiller {
- public:
-  explicit CellFiller(std::array<char, width>& cell) : cell_(cell) {}
-  CellFiller& operator<<(std::string_view piece) {
-    const std::size_t count = std::min(piece.size(), width - filled_);
-    copyBytes(cell_.data() + filled_, piece.data(), count);
-    filled_ += count;
-    return *this;
-  }
-
- private:
-  std::array<char, width>& cell_;
-  std::size_t filled_ = 0;
-};
-
 // The name followed by the dot leader.
 void fillNameCell(const DisplayRecord& d, std::array<char, kNameCellWidth>& cell) {
   cell.fill('.');
-  CellFiller<kNameCellWidth> name(cell);
+  // A name longer than its cell is cut, so that the columns never move.
+  ArrayFiller name(cell);
   if (d.entryKind == "F") {
     const auto end = d.nameKey.find_last_not_of(' ');
     if (end != std::string_view::npos) name << d.nameKey.substr(0, end + 1);
@@ -60,7 +43,7 @@ void fillNameCell(const DisplayRecord& d, std::array<char, kNameCellWidth>& cell
 // The area code, a separator and the number.
 void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std::array<char, 12>& cell) {
   cell.fill(' ');
-  CellFiller<12> phone(cell);
+  ArrayFiller phone(cell);
   phone << areaCode << (allBlank(areaCode) ? " " : "/");
   if (!allBlank(phoneNumber)) phone << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4);
 }

@@ -17,12 +17,8 @@ namespace {
 // The composition with its line ends shown as '|'.
 std::string shown(const LineComposer& line) {
   std::string text;
-  std::size_t from = 0;
-  for (const std::size_t end : line.lineEnds()) {
-    text.append(line.text().substr(from, end - from)).append("|");
-    from = end;
-  }
-  return text.append(line.text().substr(from));
+  line.forEachPiece([&](std::string_view run) { text.append(run); }, [&] { text.append("|"); });
+  return text;
 }
 
 // Every way a text can meet the end of its line, on lines of 10 columns:
