@@ -16,9 +16,14 @@ class ArrayFiller {
  public:
   explicit ArrayFiller(std::array<char, capacity>& array) : array_(array) {}
   ArrayFiller& operator<<(std::string_view piece) {
-    const std::size_t count = std::min(piece.size(), capacity - filled_);
+    const std::size_t room = filled_ < capacity ? capacity - filled_ : 0;
+    const std::size_t count = std::min(piece.size(), room);
     copyBytes(array_.data() + filled_, piece.data(), count);
     filled_ += count;
+    return *this;
+  }
+  ArrayFiller& operator<<(char ch) {
+    if (filled_ < capacity) array_[filled_++] = ch;
     return *this;
   }
   std::string_view text() const { return {array_.data(), filled_}; }

@@ -34,8 +34,10 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
   if (areaCode.size() != 3 || phoneNumber.size() != 7) {
     // Parts of other lengths, which no record holds, in the same pattern.
     ArrayFiller text(room);
-    text << (wide ? "" : "(") << areaCode << (wide ? "-" : ")-");
-    return (text << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4)).text();
+    if (!wide) text << '(';
+    text << areaCode;
+    if (!wide) text << ')';
+    return (text << '-' << phoneNumber.substr(0, 3) << '-' << phoneNumber.substr(3, 4)).text();
   }
   // The usual parts: every character has its place, "(212)-555-1234" or
   // "212-555-1234".
@@ -54,7 +56,7 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
 std::string_view dateText(std::string_view entryDate, FieldRoom& room) {
   if (allBlank(entryDate)) return {};
   if (entryDate.size() != 6) {
-    return (ArrayFiller(room) << entryDate.substr(0, 2) << "/" << entryDate.substr(2, 2) << "/" << entryDate.substr(4, 2)).text();
+    return (ArrayFiller(room) << entryDate.substr(0, 2) << '/' << entryDate.substr(2, 2) << '/' << entryDate.substr(4, 2)).text();
   }
   const char* in = entryDate.data();
   room = {in[0], in[1], '/', in[2], in[3], '/', in[4], in[5]};

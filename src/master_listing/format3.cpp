@@ -36,15 +36,15 @@ void fillNameCell(const DisplayRecord& d, std::array<char, kNameCellWidth>& cell
   }
   // An empty slot has no name: its cell is the dot leader alone.
   if (d.entryKind == " ") return;
-  name << d.namePart1 << "," << d.namePart2;
-  if (!d.namePart3.empty() && d.namePart3 != " ") name << " " << d.namePart3;
+  name << d.namePart1 << ',' << d.namePart2;
+  if (!d.namePart3.empty() && d.namePart3 != " ") name << ' ' << d.namePart3;
 }
 
 // The area code, a separator and the number.
 void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std::array<char, 12>& cell) {
   cell.fill(' ');
   ArrayFiller phone(cell);
-  phone << areaCode << (allBlank(areaCode) ? " " : "/");
+  phone << areaCode << (allBlank(areaCode) ? ' ' : '/');
   if (!allBlank(phoneNumber)) phone << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4);
 }
 
