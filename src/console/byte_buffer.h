@@ -57,10 +57,14 @@ class ByteBuffer {
     size_ += blanks + count;
   }
 
-  void appendBlanks(std::size_t count) {
+  // Appends count blanks and says where they begin, so that texts can be
+  // copied over them.
+  char* appendBlanks(std::size_t count) {
     reserveFor(count);
-    fillBlanks(bytes_.data() + size_, count);
+    char* const at = bytes_.data() + size_;
+    fillBlanks(at, count);
     size_ += count;
+    return at;
   }
 
  private:

@@ -61,4 +61,10 @@ void LineComposer::writeBlanksAcrossLines(int count) {
   }
 }
 
+void LineComposer::writeEachAt(std::initializer_list<ColumnText> fields) {
+  for (const ColumnText& field : fields) {
+    if (!field.text.empty()) writeAt(field.column, field.text);
+  }
+}
+
 }  // namespace addrlist

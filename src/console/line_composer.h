@@ -18,8 +18,15 @@
 #include <vector>
 
 #include "console/byte_buffer.h"
+#include "console/copy_bytes.h"
 
 namespace addrlist {
+
+// A text to be placed at a column (1-based) of the line.
+struct ColumnText {
+  int column;
+  std::string_view text;
+};
 
 class LineComposer {
  public:
@@ -85,6 +92,24 @@ class LineComposer {
     }
     writeAtAcrossLines(column, text);
   }
+  // writeAt(column, text) for each field in turn, leaving out the fields
+  // whose text is empty. When the fields stand in order in the rest of the
+  // line, the last at most reaching its end, the line is laid out at once:
+  // blanks over the whole stretch and each text copied to its place. The
+  // fields of a listing's entry line are placed so.
+  void writeAtColumns(std::initializer_list<ColumnText> fields) {
+    const long long end = endInLine(fields);
+    if (end < 0) {
+      writeEachAt(fields);
+      return;
+    }
+    char* const stretch = text_.appendBlanks(static_cast<std::size_t>(end - column_));
+    for (const ColumnText& field : fields) {
+      if (!field.text.empty()) copyBytes(stretch + (field.column - column_), field.text.data(), field.text.size());
+    }
+    column_ = static_cast<int>(end);
+    if (end > width_) lineEnd();
+  }
   void writeBlanks(int count) {
     if (count >= 0 && fitsBeforeLineEnd(static_cast<std::size_t>(count))) {
       appendBlanksInLine(count);
@@ -123,6 +148,23 @@ class LineComposer {
   bool fillsLine(std::size_t length) const {
     return length > 0 && static_cast<long long>(length) == static_cast<long long>(width_) - column_ + 1;
   }
+  // The column after the last of the fields when they all stand in order
+  // in the rest of the line (one past the width when the last one fills
+  // it), or -1 when they do not. A field at the column where the one
+  // before it ended follows it directly; one that fills the line can only
+  // be the last, as no column is left after it. A column past the width
+  // (after the width was made smaller) takes the general way.
+  long long endInLine(std::initializer_list<ColumnText> fields) const {
+    if (column_ > width_) return -1;
+    long long end = column_;
+    for (const ColumnText& field : fields) {
+      if (field.text.empty()) continue;
+      if (field.column < end || field.column > width_) return -1;
+      end = field.column + static_cast<long long>(field.text.size());
+      if (end > static_cast<long long>(width_) + 1) return -1;
+    }
+    return end;
+  }
   void appendInLine(std::string_view text) {
     text_.append(text.data(), text.size());
     column_ += static_cast<int>(text.size());
@@ -138,6 +180,7 @@ class LineComposer {
   void moveToColumnAcrossLines(int target);
   void writeAtAcrossLines(int column, std::string_view text);
   void writeBlanksAcrossLines(int count);
+  void writeEachAt(std::initializer_list<ColumnText> fields);
   void beginLineUnlessRoomFor(std::size_t length);
   void place(std::string_view text);
   int roomInLine() const;

@@ -19,59 +19,80 @@ constexpr std::chrono::milliseconds kFlushInterval{50};
 constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
 
-// Plain ASCII (32 to 126) is the same in UTF-8. Every byte that a listing
-// prints passes here, so blocks of bytes are tested and copied at once: 16
-// where the processor can (taken as signed, the bytes from 128 up are
-// below 32 too), else 8 in a 64-bit word.
-#if defined(__SSE2__)
-constexpr std::size_t kBlock = 16;
-bool isPlainBlock(const char* bytes) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  const __m128i odd = _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(32)), _mm_cmpeq_epi8(block, _mm_set1_epi8(127)));
-  return _mm_movemask_epi8(odd) == 0;
-}
-#else
-constexpr std::size_t kBlock = 8;
-bool isPlainBlock(const char* bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+// Plain ASCII (32 to 126) is the same in UTF-8, and nearly every text a
+// listing prints is plain. Every byte that a listing prints is tested
+// here, so blocks of bytes are tested at once: 16 where the processor can,
+// else 8 in a 64-bit word.
+bool isPlain(char ch) { return ch >= 32 && ch < 127; }
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+// The high bit of each byte of the word that is not plain.
+std::uint64_t oddBytesOfWord(const char* bytes) {
   std::uint64_t w;
   std::memcpy(&w, bytes, 8);
   const std::uint64_t below32 = (w - kOnes * 0x20) & ~w;  // high bit set where a byte < 32 (or >= 128)
   const std::uint64_t del = w ^ (kOnes * 0x7F);
   const std::uint64_t is127 = (del - kOnes) & ~del;       // high bit set where a byte == 127
-  return ((w | below32 | is127) & kHigh) == 0;
+  return (w | below32 | is127) & kHigh;
+}
+
+#if defined(__SSE2__)
+// Each byte of the block that is not plain as all ones. Adding 96 takes
+// the plain bytes to 128 to 222, which as signed bytes are the only ones
+// not above -34.
+__m128i oddBytesOfBlock(const char* bytes) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+  return _mm_cmpgt_epi8(_mm_add_epi8(block, _mm_set1_epi8(96)), _mm_set1_epi8(-34));
+}
+
+bool isPlainText(std::string_view text) {
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  if (size < 16) {
+    if (size >= 8) return (oddBytesOfWord(bytes) | oddBytesOfWord(bytes + size - 8)) == 0;
+    for (const char ch : text) {
+      if (!isPlain(ch)) return false;
+    }
+    return true;
+  }
+  // The bytes after the whole blocks are tested as one more block that
+  // overlaps the last.
+  __m128i odd = oddBytesOfBlock(bytes + size - 16);
+  for (std::size_t i = 0; i + 16 <= size; i += 16) odd = _mm_or_si128(odd, oddBytesOfBlock(bytes + i));
+  return _mm_movemask_epi8(odd) == 0;
+}
+#else
+bool isPlainText(std::string_view text) {
+  const char* const bytes = text.data();
+  const std::size_t size = text.size();
+  if (size < 8) {
+    for (const char ch : text) {
+      if (!isPlain(ch)) return false;
+    }
+    return true;
+  }
+  std::uint64_t odd = oddBytesOfWord(bytes + size - 8);
+  for (std::size_t i = 0; i + 8 <= size; i += 8) odd |= oddBytesOfWord(bytes + i);
+  return odd == 0;
 }
 #endif
 
-bool isPlain(char ch) { return ch >= 32 && ch < 127; }
-
-// Appends run with every byte as its glyph in UTF-8.
+// Appends run with every byte that is not plain as its glyph in UTF-8.
 void appendAsUtf8(ByteBuffer& out, std::string_view run) {
+  if (isPlainText(run)) {
+    out.append(run.data(), run.size());
+    return;
+  }
   constexpr std::size_t kLongestGlyph = 3;
   char* const begin = out.roomAtEnd(run.size() * kLongestGlyph);
   char* to = begin;
-  const char* from = run.data();
-  const std::size_t size = run.size();
-  std::size_t i = 0;
-  while (i + kBlock <= size && isPlainBlock(from + i)) {
-    std::memcpy(to, from + i, kBlock);
-    to += kBlock;
-    i += kBlock;
-  }
-  // All whole blocks were plain, so far the output stands where the input
-  // does: the bytes left are tested and copied as one more block that
-  // overlaps the last.
-  if (i < size && i + kBlock > size && size >= kBlock && isPlainBlock(from + size - kBlock)) {
-    std::memcpy(begin + size - kBlock, from + size - kBlock, kBlock);
-    to = begin + size;
-    i = size;
-  }
-  for (; i < size; ++i) {
-    if (isPlain(from[i])) {
-      *to++ = from[i];
+  for (const char ch : run) {
+    if (isPlain(ch)) {
+      *to++ = ch;
     } else {
-      const std::string_view glyph = cp437::glyphUtf8(static_cast<unsigned char>(from[i]));
+      const std::string_view glyph = cp437::glyphUtf8(static_cast<unsigned char>(ch));
       std::memcpy(to, glyph.data(), glyph.size());
       to += glyph.size();
     }
@@ -130,9 +151,14 @@ void PrinterDevice::putLineEnd() {
 }
 
 // The whole composition in one call, so that its pieces cost no calls
-// through the device's table.
+// through the device's table. A composition that is plain throughout, as
+// nearly every listing line is, is tested once and copied piece by piece.
 void PrinterDevice::putComposition(const LineComposer& composed) {
-  composed.forEachPiece([this](std::string_view run) { putRun(run); }, [this] { putLineEnd(); });
+  if (encoding_ == PrinterEncoding::Cp437 || isPlainText(composed.text())) {
+    composed.forEachPiece([this](std::string_view run) { pending_.append(run.data(), run.size()); }, [this] { putLineEnd(); });
+  } else {
+    composed.forEachPiece([this](std::string_view run) { appendAsUtf8(pending_, run); }, [this] { putLineEnd(); });
+  }
   column_ = composed.column();
 }
 

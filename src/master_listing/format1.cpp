@@ -105,22 +105,15 @@ void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& l
   line.write(recordNumberText);
   // A record number of more than six digits is shown whole; the name then
   // follows after one blank.
+  const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
   if (line.column() >= 8) {
     line.writeBlanks(1);
+    line.write(name);
   } else {
-    line.moveToColumn(8);
+    line.writeAt(8, name);
   }
-  if (d.entryKind == "F") {
-    line.write(d.nameKey);
-  } else {
-    line.write(d.convertedName);
-  }
-  line.writeAt(36, d.userField7);
   FieldRoom room;
-  if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room); !phone.empty()) {
-    line.writeAt(46, phone);
-  }
-  line.writeAt(62, d.userField1);
+  line.writeAtColumns({{36, d.userField7}, {46, phoneText(d.areaCode, d.phoneNumber, false, room)}, {62, d.userField1}});
   line.lineEnd();
   out.writeComposed(line);
 }

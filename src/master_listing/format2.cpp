@@ -53,56 +53,56 @@ void blankSuppressedFields(Run& run) {
 // key as stored.
 std::string_view nameTextOf(const DisplayRecord& d) { return d.entryKind == "L" ? d.convertedName : d.nameKey; }
 
-// The end of an entry's last line: the date fills it; without a date a
-// blank stands in the column before the line end.
-void endWithDate(LineComposer& line, const DisplayRecord& d, int dateColumn, int blankColumn) {
-  FieldRoom room;
-  const std::string_view date = dateText(d.entryDate, room);
-  if (!date.empty()) {
-    line.writeAt(dateColumn, date);
-    return;
-  }
-  line.writeAt(blankColumn, " ");
-  line.lineEnd();
+// The last field of an entry: the date, which fills the line; without a
+// date a blank in the column before the line end, after which the line is
+// ended (endEntry).
+ColumnText lastField(std::string_view date, int dateColumn, int blankColumn) {
+  return date.empty() ? ColumnText{blankColumn, " "} : ColumnText{dateColumn, date};
+}
+void endEntry(LineComposer& line, std::string_view date) {
+  if (date.empty()) line.lineEnd();
 }
 
 void composeEntry80(const DisplayRecord& d, LineComposer& line) {
+  FieldRoom dateRoom;
+  const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
     line.write(d.namePart1);
     line.writeAt(38, d.street);
     line.lineEnd();
-    line.writeAt(15, d.city);
+    line.writeAtColumns({{15, d.city}, {54, d.userField1}, lastField(date, 73, 73)});
   } else {
-    line.write(nameTextOf(d));
-    line.writeAt(30, d.street);
-    line.writeAt(62, d.city);
-    line.writeAt(79, d.state);
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    if (const std::string_view zip = zipText(d.zipCode, zipRoom); !zip.empty()) line.writeAt(26, zip);
-    if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, phoneRoom); !phone.empty()) line.writeAt(38, phone);
+    line.write(nameTextOf(d));
+    line.writeAtColumns({{30, d.street}, {62, d.city}, {79, d.state}});
+    line.writeAtColumns({{26, zipText(d.zipCode, zipRoom)},
+                         {38, phoneText(d.areaCode, d.phoneNumber, false, phoneRoom)},
+                         {54, d.userField1},
+                         lastField(date, 73, 73)});
   }
-  line.writeAt(54, d.userField1);
-  endWithDate(line, d, 73, 73);
+  endEntry(line, date);
 }
 
 void composeEntry132(const DisplayRecord& d, LineComposer& line) {
+  FieldRoom dateRoom;
+  const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
     line.write(d.namePart1);
-    line.writeAt(36, d.street);
-    line.writeAt(71, d.city);
+    line.writeAtColumns({{36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
   } else {
-    line.write(nameTextOf(d));
-    line.writeAt(29, d.street);
-    line.writeAt(61, d.city);
-    line.writeAt(80, d.state);
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    if (const std::string_view zip = zipText(d.zipCode, zipRoom); !zip.empty()) line.writeAt(83, zip);
-    if (const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, true, phoneRoom); !phone.empty()) line.writeAt(94, phone);
+    line.write(nameTextOf(d));
+    line.writeAtColumns({{29, d.street},
+                         {61, d.city},
+                         {80, d.state},
+                         {83, zipText(d.zipCode, zipRoom)},
+                         {94, phoneText(d.areaCode, d.phoneNumber, true, phoneRoom)},
+                         {107, d.userField1},
+                         lastField(date, 125, 124)});
   }
-  line.writeAt(107, d.userField1);
-  endWithDate(line, d, 125, 124);
+  endEntry(line, date);
 }
 
 // Composes the entry's lines and puts them out as one operation.

@@ -3,7 +3,9 @@
 // in the program, a console that shows nothing and a delay step of 0: for
 // timing a whole listing against copying the same file with cat.
 //
-// usage: list-listing FORMAT MASTER_FILE PRINTER_FILE
+// usage: list-listing FORMAT MASTER_FILE PRINTER_FILE [WIDTH]
+//
+// WIDTH is the printer's line width, 80 (the default) or 132.
 #include <cstdio>
 #include <string>
 
@@ -19,9 +21,10 @@
 
 int main(int argc, char** argv) {
   using namespace addrlist;
-  const std::string format = argc == 4 ? argv[1] : "";
-  if (format != "1" && format != "2" && format != "3") {
-    std::fprintf(stderr, "usage: list-listing 1|2|3 MASTER_FILE PRINTER_FILE\n");
+  const std::string format = argc == 4 || argc == 5 ? argv[1] : "";
+  const std::string width = argc == 5 ? argv[4] : "80";
+  if ((format != "1" && format != "2" && format != "3") || (width != "80" && width != "132")) {
+    std::fprintf(stderr, "usage: list-listing 1|2|3 MASTER_FILE PRINTER_FILE [80|132]\n");
     return 2;
   }
   testing::VirtualClock clock;
@@ -37,18 +40,22 @@ int main(int argc, char** argv) {
   Run run(console, printer, files, trap);
   run.context.masterFileName = argv[2];
   run.context.headingText = std::string(79, '=');
-  run.context.lineWidth = 80;
+  run.context.lineWidth = width == "132" ? 132 : 80;
   run.context.answerKey = "N";
   run.fieldLabel = defaultFieldLabels();
   run.output = &printer;
-  printer.setLineWidth(80);
+  printer.setLineWidth(width == "132" ? 132 : 80);
   openMasterFile(run);
   try {
     if (format == "1") listFormat1(run);
     if (format == "2") {
-      run.listing.linesPerPage = 25;
+      run.listing.linesPerPage = width == "132" ? 50 : 25;
       setUpFormat2Headings(run);
-      writeFormat2PageHeading(run);
+      if (width == "132") {
+        writeFormat2WidePageHeading(run);
+      } else {
+        writeFormat2PageHeading(run);
+      }
       listFormat2(run);
     }
     listFormat3(run);

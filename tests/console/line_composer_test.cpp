@@ -88,6 +88,54 @@ TEST(LineComposer, PlacesTextsByTheLineRules) {
   }
 }
 
+// Fields laid out at once must come out as the same fields placed one by
+// one: every start column of a line of 10 (and two past it) against every
+// order, column and length of up to three fields, among them the fields
+// that leave the line, fill it, meet, overlap or have no text.
+TEST(LineComposer, FieldsAtColumnsComeOutAsTheFieldsOneByOne) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+  const int columns[] = {-1, 1, 3, 5, 8, 10, 11, 40};
+  const std::size_t lengths[] = {0, 1, 3, 6};
+  std::vector<ColumnText> choices;
+  for (const int column : columns) {
+    for (const std::size_t length : lengths) choices.push_back({column, std::string_view(letters).substr(choices.size() % 20, length)});
+  }
+  const auto compare = [](int startColumn, std::initializer_list<ColumnText> fields) {
+    LineComposer together;
+    LineComposer oneByOne;
+    together.start(startColumn, 10);
+    oneByOne.start(startColumn, 10);
+    together.writeAtColumns(fields);
+    for (const ColumnText& field : fields) {
+      if (!field.text.empty()) oneByOne.writeAt(field.column, field.text);
+    }
+    if (shown(together) == shown(oneByOne) && together.column() == oneByOne.column()) return;
+    std::string where = "from column " + std::to_string(startColumn) + ":";
+    for (const ColumnText& field : fields) where += " " + std::string(field.text) + "@" + std::to_string(field.column);
+    ADD_FAILURE() << where << " gives \"" << shown(together) << "\" and column " << together.column() << ", one by one \""
+                  << shown(oneByOne) << "\" and column " << oneByOne.column();
+  };
+  for (int startColumn = 1; startColumn <= 12; ++startColumn) {
+    compare(startColumn, {});
+    for (const ColumnText& first : choices) {
+      compare(startColumn, {first});
+      for (const ColumnText& second : choices) {
+        compare(startColumn, {first, second});
+        for (const ColumnText& third : choices) compare(startColumn, {first, second, third});
+      }
+    }
+  }
+}
+
+TEST(LineComposer, FieldsAtColumnsLayOutALine) {
+  LineComposer line;
+  line.start(1, 20);
+  line.writeAtColumns({{3, "ab"}, {7, ""}, {9, "cd"}, {19, "ef"}});
+  line.writeAtColumns({{2, "gh"}, {4, "ij"}});
+  EXPECT_EQ(shown(line), "  ab    cd        ef| ghij");
+  EXPECT_EQ(line.column(), 6);
+}
+
 TEST(LineComposer, StartingAgainForgetsTheLastComposition) {
   LineComposer line;
   line.start(1, 10);

@@ -74,19 +74,22 @@ TEST(PrinterDevice, Utf8WritesGlyphsAndLinefeeds) {
   EXPECT_EQ(f.sent(), "A\u2190\u263A\u2550\n 42 \f");
 }
 
-// Plain ASCII is tested and copied in blocks; a byte that is not plain
-// must become its glyph wherever it stands in a text: in a block, in the
-// bytes after the last whole block, or alone.
+// Plain ASCII is tested in blocks; a byte that is not plain must become
+// its glyph wherever it stands in a text: in a block, in the bytes after
+// the last whole block, or alone. The bytes next to the plain ones (31 and
+// 127, 32 and 126) and those from 128 up are where a block test can slip.
 TEST(PrinterDevice, Utf8WritesEveryByteAsItsGlyphWhereverItStands) {
   PrinterFixture f;
   f.printer.setLineWidth(132);
   std::string expected;
   for (std::size_t length = 1; length <= 40; ++length) {
-    const std::string plain(length, 'a');
+    std::string plain(length, 'a');
+    plain.front() = ' ';
+    plain.back() = '~';
     f.printer.writeLine(plain);
     expected += plain + "\n";
     for (std::size_t at = 0; at < length; ++at) {
-      for (const char odd : {'\x0a', '\x7f', '\xc4'}) {
+      for (const char odd : {'\x00', '\x0a', '\x1f', '\x7f', '\x80', '\xc4', '\xff'}) {
         std::string text = plain;
         text[at] = odd;
         f.printer.writeLine(text);
