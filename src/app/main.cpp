@@ -46,6 +46,7 @@ int run(const std::string& contextPath) {
   Console console(terminal, clock, setting.delayStep);
   auto port = makePrinterPort(setting.printerDestination);
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
+  printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);

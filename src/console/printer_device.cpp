@@ -103,7 +103,7 @@ void appendAsUtf8(ByteBuffer& out, std::string_view run) {
 }  // namespace
 
 PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap)
-    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap) {
+    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap), sender_(port) {
   pending_.reserve(kBufferBytes + 1024);
 }
 
@@ -113,13 +113,17 @@ void PrinterDevice::beforeOperation() {
 }
 
 void PrinterDevice::afterOperation() {
-  if (flushEveryOperation_ || pending_.size() >= kBufferBytes) {
+  if (flushEveryOperation_) {
     flush();
+    return;
+  }
+  if (pending_.size() >= kBufferBytes) {
+    sendBuffered();
     return;
   }
   if (++operationsSinceClockCheck_ < kOperationsPerClockCheck) return;
   operationsSinceClockCheck_ = 0;
-  if (clock_.now() - lastFlush_ >= kFlushInterval) flush();
+  if (clock_.now() - lastFlush_ >= kFlushInterval) sendBuffered();
 }
 
 void PrinterDevice::openIfNeeded() {
@@ -169,6 +173,7 @@ void PrinterDevice::formFeed() {
 }
 
 void PrinterDevice::sendPending() {
+  sender_.waitUntilSent();
   std::size_t sent = 0;
   try {
     while (sent < pending_.size()) sent += port_.write(pending_.view().substr(sent));
@@ -184,7 +189,19 @@ void PrinterDevice::flush() {
     if (pending_.empty()) return;
     openIfNeeded();
   }
-  if (!pending_.empty()) trap_.performStep([&] { guardedAgainstReentry([&] { sendPending(); }); });
+  // A buffer may still be under way in the background, so the step is
+  // performed even when nothing is buffered here.
+  trap_.performStep([&] { guardedAgainstReentry([&] { sendPending(); }); });
+  lastFlush_ = clock_.now();
+  operationsSinceClockCheck_ = 0;
+}
+
+void PrinterDevice::sendBuffered() {
+  if (!sendInBackground_) {
+    flush();
+    return;
+  }
+  if (!pending_.empty()) trap_.performStep([&] { guardedAgainstReentry([&] { sender_.startSending(pending_); }); });
   lastFlush_ = clock_.now();
   operationsSinceClockCheck_ = 0;
 }
@@ -210,6 +227,7 @@ void PrinterDevice::finish() {
 }
 
 void PrinterDevice::abandon() {
+  sender_.drop();
   pending_.clear();
   port_.close();
   portOpen_ = false;

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   FilePrinterPort port(argv[3]);
   SystemClock printerClock;
   PrinterDevice printer(port, PrinterEncoding::Utf8, printerClock, trap);
+  printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);

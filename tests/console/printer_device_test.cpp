@@ -136,6 +136,28 @@ TEST(PrinterDevice, AFailedFlushKeepsItsBytesAndTheRetrySendsExactlyThose) {
   EXPECT_EQ(trap.codes, std::vector<int>{errorCode::outOfPaper});
 }
 
+// Sent in the background, a long listing's buffers reach the port whole
+// and in order, and a fault of one of them is the fault of a later flush:
+// after its retry the paper is that of a run without the fault.
+TEST(PrinterDevice, InTheBackgroundAFaultIsRetriedLaterAndThePaperIsWhole) {
+  for (const int failing : {0, 2, 3, 5}) {
+    PrinterFixture f;
+    RetryingTrap trap;
+    f.trap.install(trap);
+    f.printer.setSendInBackground(true);
+    if (failing != 0) f.port.failAt(failing, errorCode::outOfPaper, false);  // operation 1 is the open
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+      const std::string line = "entry " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 50), '.');
+      f.printer.writeLine(line);
+      expected += line + "\n";
+    }
+    EXPECT_EQ(f.sent(), expected) << "failing at " << failing;
+    EXPECT_GT(f.port.operations(), 5) << "the output took more than a few buffers";
+    EXPECT_EQ(trap.codes.size(), failing == 0 ? 0u : 1u) << "failing at " << failing;
+  }
+}
+
 TEST(PrinterDevice, WithoutATrapAFaultReachesTheCaller) {
   PrinterFixture f;
   f.port.failAt(1, errorCode::deviceFault, true);
