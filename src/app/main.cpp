@@ -50,6 +50,7 @@ int run(const std::string& contextPath) {
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
+  files.readAheadInBackground(true);
   ExecTransfer transfer([&terminal] { terminal.restore(); });
 
   Run programRun(console, printer, files, trap);

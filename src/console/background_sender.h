@@ -4,16 +4,14 @@
 // to a file, the writing takes about as long as the listing's own work.
 //
 // One buffer is under way at a time, and the port is used by one thread at
-// a time: by the sending thread while a buffer is under way, by the caller
+// a time: by the worker while a buffer is under way, by the caller
 // otherwise. When a sending fails, the bytes it did not send are kept with
 // the failure. The next wait reports the failure, once; the wait after
 // that sends those bytes first, in the calling thread, so that nothing is
 // lost, printed twice or put out of order.
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
 
+#include "console/background_worker.h"
 #include "console/byte_buffer.h"
 #include "console/printer_port.h"
 
@@ -22,10 +20,6 @@ namespace addrlist {
 class BackgroundSender {
  public:
   explicit BackgroundSender(PrinterPort& port) : port_(port) {}
-  BackgroundSender(const BackgroundSender&) = delete;
-  BackgroundSender& operator=(const BackgroundSender&) = delete;
-  // Waits for the buffer under way and ends the thread.
-  ~BackgroundSender();
 
   // Waits until the buffer under way is sent. Throws the failure of its
   // sending once; the next call sends what was left of it (and throws if
@@ -38,24 +32,16 @@ class BackgroundSender {
   void drop();
 
  private:
-  void waitUntilSent(std::unique_lock<std::mutex>& lock);
-  // Sends the bytes of sending_ from this thread; on a failure the bytes
-  // not sent stay there.
-  void sendHere();
-  void startThread();
-  void run();
+  // Sends the bytes of sending_; on a failure the bytes not sent stay.
+  void send();
 
   PrinterPort& port_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
   // The bytes under way, or those left by a failed sending.
   ByteBuffer sending_;
-  bool underWay_ = false;
   std::exception_ptr failure_;
   bool failureReported_ = false;
-  bool stopping_ = false;
-  // Started by the first buffer sent in the background.
-  std::thread thread_;
+  // Last, so that it ends, and its job with it, before the rest goes.
+  BackgroundWorker worker_;
 };
 
 }  // namespace addrlist

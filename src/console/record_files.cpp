@@ -10,10 +10,21 @@ constexpr std::size_t kLongestTextLine = 64 * 1024;
 
 }  // namespace
 
-RecordFiles::~RecordFiles() {
+RecordFiles::~RecordFiles() { closeFiles(); }
+
+void RecordFiles::closeFiles() {
+  // A block still being read ahead would be read from a handle that a file
+  // opened next may be given again.
+  if (background_) background_->forget();
   for (auto& file : files_) {
     if (file) store_.close(file->handle);
   }
+  files_.clear();
+}
+
+void RecordFiles::readAheadInBackground(bool on) {
+  if (on && !background_) background_ = std::make_unique<ReadAhead>(store_);
+  if (!on) background_.reset();
 }
 
 RecordFiles::FileId RecordFiles::add(FileStore::Handle handle, std::size_t recordLength) {
@@ -44,15 +55,7 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   const std::size_t length = std::min(record.size(), file.recordLength);
   const std::uint64_t offset = (n - 1) * file.recordLength;
   const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.block.size();
-  if (!cached) {
-    trap_.performStep([&] {
-      const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
-      file.block.resize(want);
-      const std::size_t got = store_.readAt(file.handle, offset, file.block.data(), want);
-      file.block.resize(got);
-      file.blockOffset = offset;
-    });
-  }
+  if (!cached) trap_.performStep([&] { readBlock(file, offset); });
   // A record that the file holds only in part gives the bytes it has, but
   // counts as past the end, as it does in the file's record count.
   if (offset < file.blockOffset || offset - file.blockOffset >= file.block.size()) {
@@ -66,17 +69,26 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   return start + file.recordLength <= file.block.size();
 }
 
+void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
+  const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
+  // A block that follows on from the last one is taken as part of a
+  // reading from start to end (the first block of a file is too); only
+  // then is the block after it read ahead.
+  const bool followsOn = offset == file.blockOffset + file.block.size();
+  if (!background_ || !background_->take(file.handle, offset, want, file.block)) {
+    file.block.resize(want);
+    file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));
+  }
+  file.blockOffset = offset;
+  if (background_ && followsOn && file.block.size() == want) background_->start(file.handle, offset + want, want);
+}
+
 std::uint64_t RecordFiles::length(FileId id) {
   OpenFile& file = get(id);
   return trap_.performStep([&] { return store_.size(file.handle); });
 }
 
-void RecordFiles::closeAll() {
-  for (auto& file : files_) {
-    if (file) store_.close(file->handle);
-  }
-  files_.clear();
-}
+void RecordFiles::closeAll() { closeFiles(); }
 
 void RecordFiles::remove(const std::string& name) {
   trap_.performStep([&] { store_.remove(name); });

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
+  files.readAheadInBackground(true);
   Run run(console, printer, files, trap);
   run.context.masterFileName = argv[2];
   run.context.headingText = std::string(79, '=');

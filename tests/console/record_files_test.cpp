@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "support/failing_file_store.h"
 #include "support/test_run.h"
 
 namespace addrlist {
@@ -80,6 +81,81 @@ TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
     ASSERT_EQ(record[254], '|');
   }
   EXPECT_FALSE(f.files.read(file, 5001, record));
+}
+
+// Read ahead in the background, a file read from start to end gives the
+// records it gives without: across blocks of ten records, with the last
+// record only in part and the reads past the end.
+TEST(RecordFiles, ReadingAheadInTheBackgroundGivesTheSameRecords) {
+  FilesFixture f;
+  f.files.readAheadInBackground(true);
+  f.files.setReadAheadBytes(40);
+  std::string content;
+  for (int i = 0; i < 997; ++i) content += std::string(3, static_cast<char>('a' + i % 26)) + "|";
+  content += "zz";
+  f.folder.write("big.dat", content);
+  const auto file = f.files.open(f.folder.path("big.dat"), 4);
+  std::array<char, 4> record{};
+  for (std::uint64_t n = 1; n <= 997; ++n) {
+    ASSERT_TRUE(f.files.read(file, n, record)) << n;
+    ASSERT_EQ(std::string(record.data(), 4), std::string(3, static_cast<char>('a' + (n - 1) % 26)) + "|") << n;
+  }
+  EXPECT_FALSE(f.files.read(file, 998, record));
+  EXPECT_EQ(std::string(record.data(), 4), std::string("zz\0\0", 4));
+  EXPECT_FALSE(f.files.read(file, 999, record));
+}
+
+struct FailingFilesFixture {
+  FailingFilesFixture() {
+    files.readAheadInBackground(true);
+    files.setReadAheadBytes(40);
+    std::string content;
+    for (int i = 0; i < 100; ++i) content += std::to_string(1000 + i);
+    folder.write("r.dat", content);
+    file = files.open(folder.path("r.dat"), 4);
+  }
+  std::string record(std::uint64_t n) {
+    std::array<char, 4> bytes{};
+    files.read(file, n, bytes);
+    return std::string(bytes.data(), 4);
+  }
+  TrapSlot trap;
+  testing::FailingFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+  RecordFiles::FileId file = 0;
+};
+
+// Read 1 is the first block, read 2 the second one read ahead. When that
+// fails, the record is read as it would have been without reading ahead,
+// and only a failure of that read reaches the caller.
+TEST(RecordFiles, AFailedReadAheadIsReadAgainAndOnlyThatFailureCounts) {
+  {
+    FailingFilesFixture f;
+    f.store.failReadAt(2, false);
+    EXPECT_EQ(f.record(1), "1000");
+    EXPECT_EQ(f.record(11), "1010");
+    EXPECT_EQ(f.record(100), "1099");
+  }
+  {
+    FailingFilesFixture f;
+    f.store.failReadAt(2, true);
+    EXPECT_EQ(f.record(1), "1000");
+    EXPECT_EQ(f.record(10), "1009");
+    EXPECT_THROW(f.record(11), PlatformError);
+  }
+}
+
+// A jump to another part of the file reads only the block it needs: the
+// file is not read from start to end.
+TEST(RecordFiles, OnlyAFileReadFromStartToEndIsReadAhead) {
+  FailingFilesFixture f;
+  EXPECT_EQ(f.record(1), "1000");   // reads 1 and, ahead, 2
+  EXPECT_EQ(f.record(60), "1059");  // read 3
+  EXPECT_EQ(f.record(20), "1019");  // read 4
+  EXPECT_EQ(f.record(25), "1024");
+  f.files.closeAll();
+  EXPECT_EQ(f.store.reads(), 4);
 }
 
 TEST(RecordFiles, CloseAllAndDelete) {

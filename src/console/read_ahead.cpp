@@ -1,0 +1,36 @@
+#include "console/read_ahead.h"
+
+namespace addrlist {
+
+void ReadAhead::start(FileStore::Handle file, std::uint64_t offset, std::size_t size) {
+  worker_.wait();
+  file_ = file;
+  offset_ = offset;
+  size_ = size;
+  read_ = false;
+  worker_.start([this] {
+    try {
+      bytes_.resize(size_);
+      bytes_.resize(store_.readAt(file_, offset_, bytes_.data(), size_));
+      read_ = true;
+    } catch (...) {
+      // The caller's own read meets the failure again, in its step.
+    }
+  });
+}
+
+bool ReadAhead::take(FileStore::Handle file, std::uint64_t offset, std::size_t size, std::vector<char>& block) {
+  worker_.wait();
+  if (file != file_) return false;
+  const bool wanted = read_ && offset == offset_ && size == size_;
+  read_ = false;
+  if (wanted) block.swap(bytes_);
+  return wanted;
+}
+
+void ReadAhead::forget() {
+  worker_.wait();
+  read_ = false;
+}
+
+}  // namespace addrlist
