@@ -65,8 +65,11 @@ void Console::waitForInput(std::chrono::milliseconds timeout) {
 }
 
 std::optional<Key> Console::pollKey() {
-  serviceInput();
-  if (typedAhead_.empty()) return std::nullopt;
+  if (!keyTyped()) return std::nullopt;
+  return takeTypedKey();
+}
+
+Key Console::takeTypedKey() {
   Key key = typedAhead_.front();
   typedAhead_.pop_front();
   return key;
@@ -75,9 +78,7 @@ std::optional<Key> Console::pollKey() {
 Key Console::waitKey() {
   prepareToWait();
   while (typedAhead_.empty()) waitForInput(kWaitSlice);
-  Key key = typedAhead_.front();
-  typedAhead_.pop_front();
-  return key;
+  return takeTypedKey();
 }
 
 std::optional<Key> Console::waitKeyFor(std::chrono::milliseconds timeout) {
@@ -88,9 +89,7 @@ std::optional<Key> Console::waitKeyFor(std::chrono::milliseconds timeout) {
     if (left.count() <= 0) return std::nullopt;
     waitForInput(std::min(left, kWaitSlice));
   }
-  Key key = typedAhead_.front();
-  typedAhead_.pop_front();
-  return key;
+  return takeTypedKey();
 }
 
 std::string Console::readTypedLine() {

@@ -35,6 +35,15 @@ class Console : public ScreenModel {
 
   // The next typed key, or nothing when none is waiting; never waits.
   std::optional<Key> pollKey();
+  // The same in two halves, for a listing's look after every entry: takes
+  // the keys that have arrived and says whether one is waiting, then
+  // takeTypedKey() takes it. Nothing typed, which is nearly always the
+  // case, then costs no optional key made in memory and read back.
+  bool keyTyped() {
+    serviceInput();
+    return !typedAhead_.empty();
+  }
+  Key takeTypedKey();
   // Waits for one key; nothing is shown.
   Key waitKey();
   // Waits up to timeout for one key.

@@ -22,9 +22,8 @@ void emptyLines(Console& console, int count) {
 }
 
 void pollOneKey(Run& run) {
-  const auto key = run.console.pollKey();
-  if (key) {
-    run.keyIn = keyText(*key);
+  if (run.console.keyTyped()) {
+    run.keyIn = keyText(run.console.takeTypedKey());
   } else {
     run.keyIn.clear();
   }
