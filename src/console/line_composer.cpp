@@ -4,11 +4,6 @@
 
 namespace addrlist {
 
-void LineComposer::lineEnd() {
-  lineEnds_.push_back(text_.size());
-  column_ = 1;
-}
-
 void LineComposer::beginLineUnlessRoomFor(std::size_t length) {
   if (column_ > 1 && static_cast<long long>(column_) - 1 + static_cast<long long>(length) > width_) lineEnd();
 }

@@ -67,7 +67,10 @@ class LineComposer {
     write(text);
     lineEnd();
   }
-  void lineEnd();
+  void lineEnd() {
+    lineEnds_.push_back(text_.size());
+    column_ = 1;
+  }
   // Moves to column (writing blanks up to it), on the next line when the
   // current column is already past it.
   void moveToColumn(int target) {

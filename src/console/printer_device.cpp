@@ -39,12 +39,10 @@ std::uint64_t oddBytesOfWord(const char* bytes) {
 }
 
 #if defined(__SSE2__)
-// Each byte of the block that is not plain as all ones. Adding 96 takes
-// the plain bytes to 128 to 222, which as signed bytes are the only ones
-// not above -34.
-__m128i oddBytesOfBlock(const char* bytes) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-  return _mm_cmpgt_epi8(_mm_add_epi8(block, _mm_set1_epi8(96)), _mm_set1_epi8(-34));
+// Less 32, the plain bytes are 0 to 94 and all others above, unsigned: a
+// text is plain when the largest of its bytes so taken is at most 94.
+__m128i lessBlank(const char* bytes) {
+  return _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), _mm_set1_epi8(32));
 }
 
 bool isPlainText(std::string_view text) {
@@ -57,11 +55,16 @@ bool isPlainText(std::string_view text) {
     }
     return true;
   }
-  // The bytes after the whole blocks are tested as one more block that
-  // overlaps the last.
-  __m128i odd = oddBytesOfBlock(bytes + size - 16);
-  for (std::size_t i = 0; i + 16 <= size; i += 16) odd = _mm_or_si128(odd, oddBytesOfBlock(bytes + i));
-  return _mm_movemask_epi8(odd) == 0;
+  // The bytes after the whole blocks are taken as one more block that
+  // overlaps the last; the blocks go two at a time.
+  __m128i largest = lessBlank(bytes + size - 16);
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    largest = _mm_max_epu8(largest, _mm_max_epu8(lessBlank(bytes + i), lessBlank(bytes + i + 16)));
+  }
+  if (i + 16 <= size) largest = _mm_max_epu8(largest, lessBlank(bytes + i));
+  const __m128i mostPlain = _mm_set1_epi8(94);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(largest, mostPlain), mostPlain)) == 0xFFFF;
 }
 #else
 bool isPlainText(std::string_view text) {

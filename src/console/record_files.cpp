@@ -55,6 +55,11 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   const std::size_t length = std::min(record.size(), file.recordLength);
   const std::uint64_t offset = (n - 1) * file.recordLength;
   const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.block.size();
+  if (cached && length == record.size()) {
+    // The usual case: a whole record of the block in hand.
+    std::memcpy(record.data(), file.block.data() + (offset - file.blockOffset), length);
+    return true;
+  }
   if (!cached) trap_.performStep([&] { readBlock(file, offset); });
   // A record that the file holds only in part gives the bytes it has, but
   // counts as past the end, as it does in the file's record count.
