@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <pthread.h>
-#include <system_error>
 #include <utility>
 
 namespace addrlist {
@@ -41,7 +40,8 @@ bool BackgroundWorker::startThread() {
   bool started = true;
   try {
     thread_ = std::thread([this] { run(); });
-  } catch (const std::system_error&) {
+  } catch (...) {
+    // No thread to be had (std::system_error, or no memory for one).
     started = false;
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);

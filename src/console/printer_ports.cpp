@@ -37,6 +37,9 @@ int printerErrorCode(int osError) {
 
 void FilePrinterPort::open() {
   if (fd_ >= 0) return;
+  // A path may be a named pipe: a reader that has gone is a printer fault
+  // (EPIPE), not a signal that ends the program.
+  ::signal(SIGPIPE, SIG_IGN);
   const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) failPrinter("cannot open the printer " + path_, errno);
   fd_ = fd;

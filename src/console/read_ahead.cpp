@@ -20,8 +20,10 @@ void ReadAhead::start(FileStore::Handle file, std::uint64_t offset, std::size_t 
 }
 
 bool ReadAhead::take(FileStore::Handle file, std::uint64_t offset, std::size_t size, std::vector<char>& block) {
-  worker_.wait();
+  // file_ is set by start() alone, in the caller's thread, so a reading
+  // of another file need not be waited for.
   if (file != file_) return false;
+  worker_.wait();
   const bool wanted = read_ && offset == offset_ && size == size_;
   read_ = false;
   if (wanted) block.swap(bytes_);

@@ -80,7 +80,12 @@ void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
   // reading from start to end (the first block of a file is too); only
   // then is the block after it read ahead.
   const bool followsOn = offset == file.blockOffset + file.block.size();
-  if (!background_ || !background_->take(file.handle, offset, want, file.block)) {
+  if (background_ && background_->take(file.handle, offset, want, file.block)) {
+    // The block was read a while ago: of a file cut short since, only what
+    // it still holds counts.
+    const std::uint64_t length = store_.size(file.handle);
+    if (offset + file.block.size() > length) file.block.resize(length > offset ? static_cast<std::size_t>(length - offset) : 0);
+  } else {
     file.block.resize(want);
     file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));
   }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "console/cp437.h"
 #include "support/memory_printer_port.h"
@@ -197,6 +201,33 @@ TEST(PrinterPorts, OutOfSpaceIsOutOfPaperAndOtherFailuresAreDeviceFaults) {
   EXPECT_EQ(codeOfFirstFault(missingFolder), errorCode::deviceFault);
   CommandPrinterPort gone("exit 0");
   EXPECT_EQ(codeOfFirstFault(gone), errorCode::deviceFault);  // the pipe breaks
+}
+
+// A printer path may be a named pipe. When its reader has gone, a write
+// fails as a device and the program lives on to say so: the port takes
+// EPIPE, not the signal, whatever the signal's handling was before.
+TEST(PrinterPorts, ANamedPipeWhoseReaderHasGoneIsADeviceFault) {
+  TemporaryFolder folder;
+  const std::string path = folder.path("printer.fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  struct sigaction byDefault {};
+  struct sigaction before {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &byDefault, &before);
+  FilePrinterPort port(path);
+  port.open();
+  ::close(reader);
+  int code = 0;
+  try {
+    port.write("lost");
+  } catch (const PlatformError& error) {
+    code = error.code();
+  }
+  port.close();
+  ::sigaction(SIGPIPE, &before, nullptr);
+  EXPECT_EQ(code, errorCode::deviceFault);
 }
 
 TEST(PrinterPorts, AFileIsAppendedToAndACommandReadsTheOutput) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 
 #include "support/failing_file_store.h"
@@ -156,6 +159,73 @@ TEST(RecordFiles, OnlyAFileReadFromStartToEndIsReadAhead) {
   EXPECT_EQ(f.record(25), "1024");
   f.files.closeAll();
   EXPECT_EQ(f.store.reads(), 4);
+}
+
+// The real files, with a way to wait until a read ahead has been done.
+class WatchedFileStore final : public FileStore {
+ public:
+  Handle open(const std::string& path, bool createMissing) override { return real_.open(path, createMissing); }
+  std::size_t readAt(Handle file, std::uint64_t offset, char* buffer, std::size_t size) override {
+    const std::size_t got = real_.readAt(file, offset, buffer, size);
+    std::lock_guard lock(mutex_);
+    ++reads_;
+    readsChanged_.notify_all();
+    return got;
+  }
+  std::uint64_t size(Handle file) override { return real_.size(file); }
+  void close(Handle file) override { real_.close(file); }
+  void remove(const std::string& path) override { real_.remove(path); }
+  std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override { return real_.sizeIfPresent(path); }
+  bool waitForReads(int count) {
+    std::unique_lock lock(mutex_);
+    return readsChanged_.wait_for(lock, std::chrono::seconds(10), [&] { return reads_ >= count; });
+  }
+
+ private:
+  PosixFileStore real_;
+  std::mutex mutex_;
+  std::condition_variable readsChanged_;
+  int reads_ = 0;
+};
+
+struct WatchedFilesFixture {
+  WatchedFilesFixture() {
+    files.readAheadInBackground(true);
+    files.setReadAheadBytes(10);  // a block is one record of 10
+  }
+  TrapSlot trap;
+  WatchedFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+  std::array<char, 10> record{};
+};
+
+// Record 2 was read ahead whole before the file was cut to one and a half
+// records: it counts as only half there, as it would without reading ahead.
+TEST(RecordFiles, ABlockReadAheadOfAFileCutShortSinceCountsOnlyWhatIsLeft) {
+  WatchedFilesFixture f;
+  f.folder.write("shrinking.dat", std::string(40, 'r'));
+  const auto file = f.files.open(f.folder.path("shrinking.dat"), 10);
+  ASSERT_TRUE(f.files.read(file, 1, f.record));
+  ASSERT_TRUE(f.store.waitForReads(2));
+  std::filesystem::resize_file(f.folder.path("shrinking.dat"), 15);
+  EXPECT_FALSE(f.files.read(file, 2, f.record)) << "record 2 is now only half there";
+  EXPECT_EQ(std::string(f.record.data(), 10), std::string("rrrrr\0\0\0\0\0", 10));
+}
+
+// The block of a closed file that was being read ahead is not given to the
+// next file opened, which may get the same handle.
+TEST(RecordFiles, AClosedFilesBlockReadAheadIsNotGivenToTheNextFile) {
+  WatchedFilesFixture f;
+  f.folder.write("first.dat", std::string(30, '1'));
+  f.folder.write("second.dat", std::string(30, '2'));
+  const auto first = f.files.open(f.folder.path("first.dat"), 10);
+  ASSERT_TRUE(f.files.read(first, 1, f.record));
+  ASSERT_TRUE(f.store.waitForReads(2));  // record 2 of the first file, ahead
+  f.files.closeAll();
+  const auto second = f.files.open(f.folder.path("second.dat"), 10);
+  ASSERT_TRUE(f.files.read(second, 2, f.record));
+  EXPECT_EQ(std::string(f.record.data(), 10), std::string(10, '2'));
 }
 
 TEST(RecordFiles, CloseAllAndDelete) {
