@@ -3,6 +3,21 @@
 #include <utility>
 
 namespace addrlist {
+namespace {
+
+// Sends the bytes of buffer; on a failure the bytes not sent stay there.
+void sendAll(PrinterPort& port, ByteBuffer& buffer) {
+  std::size_t sent = 0;
+  try {
+    while (sent < buffer.size()) sent += port.write(buffer.view().substr(sent));
+  } catch (...) {
+    buffer.dropFront(sent);
+    throw;
+  }
+  buffer.clear();
+}
+
+}  // namespace
 
 void BackgroundSender::waitUntilSent() {
   worker_.wait();
@@ -11,19 +26,13 @@ void BackgroundSender::waitUntilSent() {
     failureReported_ = true;
     std::rethrow_exception(failure_);
   }
-  send();
+  sendAll(port_, sending_);
   failure_ = nullptr;
 }
 
-void BackgroundSender::send() {
-  std::size_t sent = 0;
-  try {
-    while (sent < sending_.size()) sent += port_.write(sending_.view().substr(sent));
-  } catch (...) {
-    sending_.dropFront(sent);
-    throw;
-  }
-  sending_.clear();
+void BackgroundSender::sendNow(ByteBuffer& buffer) {
+  waitUntilSent();
+  sendAll(port_, buffer);
 }
 
 void BackgroundSender::startSending(ByteBuffer& buffer) {
@@ -32,7 +41,7 @@ void BackgroundSender::startSending(ByteBuffer& buffer) {
   buffer.clear();
   const auto sendAndKeepFailure = [this] {
     try {
-      send();
+      sendAll(port_, sending_);
     } catch (...) {
       failure_ = std::current_exception();
       failureReported_ = false;

@@ -28,12 +28,13 @@ class BackgroundSender {
   // waitUntilSent(), then takes the bytes of buffer, which is left empty,
   // and sends them in the background.
   void startSending(ByteBuffer& buffer);
+  // waitUntilSent(), then sends the bytes of buffer from this thread; on a
+  // failure the bytes not sent stay in buffer.
+  void sendNow(ByteBuffer& buffer);
   // Waits for the write under way and forgets whatever was not sent.
   void drop();
 
  private:
-  // Sends the bytes of sending_; on a failure the bytes not sent stay.
-  void send();
 
   PrinterPort& port_;
   // The bytes under way, or those left by a failed sending.

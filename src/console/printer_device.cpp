@@ -175,18 +175,6 @@ void PrinterDevice::formFeed() {
   afterOperation();
 }
 
-void PrinterDevice::sendPending() {
-  sender_.waitUntilSent();
-  std::size_t sent = 0;
-  try {
-    while (sent < pending_.size()) sent += port_.write(pending_.view().substr(sent));
-  } catch (...) {
-    pending_.dropFront(sent);
-    throw;
-  }
-  pending_.clear();
-}
-
 void PrinterDevice::flush() {
   if (!portOpen_) {
     if (pending_.empty()) return;
@@ -194,7 +182,7 @@ void PrinterDevice::flush() {
   }
   // A buffer may still be under way in the background, so the step is
   // performed even when nothing is buffered here.
-  trap_.performStep([&] { guardedAgainstReentry([&] { sendPending(); }); });
+  trap_.performStep([&] { guardedAgainstReentry([&] { sender_.sendNow(pending_); }); });
   lastFlush_ = clock_.now();
   operationsSinceClockCheck_ = 0;
 }

@@ -70,7 +70,6 @@ class PrinterDevice final : public LineDevice {
   void putComposition(const LineComposer& composed) override;
 
  private:
-  void sendPending();
   // The sending when the buffer is full or the time has come: handed to
   // the background sender, or a flush.
   void sendBuffered();
