@@ -21,8 +21,8 @@ constexpr char kFormFeed = 12;
 
 // Plain ASCII (32 to 126) is the same in UTF-8, and nearly every text a
 // listing prints is plain. Every byte that a listing prints is tested
-// here, so blocks of bytes are tested at once: 16 where the processor can,
-// else 8 in a 64-bit word.
+// here, so bytes are tested many at once: in blocks of 16, two blocks a
+// step, where the processor can; else 8 in a 64-bit word.
 bool isPlain(char ch) { return ch >= 32 && ch < 127; }
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
