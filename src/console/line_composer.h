@@ -155,14 +155,15 @@ class LineComposer {
   // in the rest of the line (one past the width when the last one fills
   // it), or -1 when they do not. A field at the column where the one
   // before it ended follows it directly; one that fills the line can only
-  // be the last, as no column is left after it. A column past the width
+  // be the last, as no column is left after it, and a text at a column
+  // past the width ends past it too. A current column past the width
   // (after the width was made smaller) takes the general way.
   long long endInLine(std::initializer_list<ColumnText> fields) const {
     if (column_ > width_) return -1;
     long long end = column_;
     for (const ColumnText& field : fields) {
       if (field.text.empty()) continue;
-      if (field.column < end || field.column > width_) return -1;
+      if (field.column < end) return -1;
       end = field.column + static_cast<long long>(field.text.size());
       if (end > static_cast<long long>(width_) + 1) return -1;
     }

@@ -8,6 +8,8 @@ void ReadAhead::start(FileStore::Handle file, std::uint64_t offset, std::size_t 
   offset_ = offset;
   size_ = size;
   read_ = false;
+  // Without a thread nothing is read ahead, and every read is done as
+  // before.
   worker_.start([this] {
     try {
       bytes_.resize(size_);

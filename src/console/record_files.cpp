@@ -10,9 +10,9 @@ constexpr std::size_t kLongestTextLine = 64 * 1024;
 
 }  // namespace
 
-RecordFiles::~RecordFiles() { closeFiles(); }
+RecordFiles::~RecordFiles() { closeAll(); }
 
-void RecordFiles::closeFiles() {
+void RecordFiles::closeAll() {
   // A block still being read ahead would be read from a handle that a file
   // opened next may be given again.
   if (background_) background_->forget();
@@ -97,8 +97,6 @@ std::uint64_t RecordFiles::length(FileId id) {
   OpenFile& file = get(id);
   return trap_.performStep([&] { return store_.size(file.handle); });
 }
-
-void RecordFiles::closeAll() { closeFiles(); }
 
 void RecordFiles::remove(const std::string& name) {
   trap_.performStep([&] { store_.remove(name); });

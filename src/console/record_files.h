@@ -64,7 +64,6 @@ class RecordFiles {
   OpenFile& get(FileId file);
   // Fills the file's block with the bytes from offset on.
   void readBlock(OpenFile& file, std::uint64_t offset);
-  void closeFiles();
 
   FileStore& store_;
   TrapSlot& trap_;
