@@ -35,6 +35,15 @@ class RecordFiles {
   // record then holds the bytes of the part that the file has, if any, and
   // bytes of code 0 after them.
   bool read(FileId file, std::uint64_t n, std::span<char> record);
+  // Record n as read gives it, without a copy where the block in hand holds
+  // the whole record: the view then looks into the block and is good until
+  // the next read of the file. Otherwise the record is read into spare (as
+  // read does, recordLength bytes) and viewed there.
+  struct RecordView {
+    const char* bytes;  // recordLength bytes
+    bool whole;         // what read returns
+  };
+  RecordView view(FileId file, std::uint64_t n, std::span<char> spare);
   std::uint64_t length(FileId file);
   void closeAll();
   void remove(const std::string& name);

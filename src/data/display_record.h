@@ -2,12 +2,15 @@
 // The fields of one master record as the listings print them. One working
 // area for the whole run, overwritten by every unpacking.
 //
-// Every field is a view: of the record buffer just read, of the decoded
-// name below, or of blanks once a listing suppresses it. Unpacking copies
-// only the name key. The views of the record are good until the next read,
-// which is always followed by the next unpacking; the name pieces view the
-// area's own decodedName, so the area cannot be copied. Unpacking a record
-// whose key is not converted leaves the pieces of the last converted key.
+// Every field is a view: of the record just read, of the area's own copies
+// below, or of blanks once a listing suppresses it. Unpacking copies only
+// the name key and a five-line entry's first line. The views of the record
+// are good until the next read, which is always followed by the next
+// unpacking, and that unpacking sets every one of them again; the name
+// pieces, which an unpacking may leave as they were, view the area's own
+// copies, so the area cannot be copied. Unpacking a record whose key is not
+// converted leaves the pieces of the last converted key (or the first line
+// of the last five-line entry).
 #include <array>
 #include <optional>
 #include <string>
@@ -44,12 +47,14 @@ struct DisplayRecord {
   std::string_view convertedName;
   // Where the decoded pieces stand, in the order of convertedName.
   std::array<char, 27> decodedName{};
+  // Where namePart1 stands for a five-line entry.
+  std::array<char, 31> freeLine1{};
 };
 
 // Fills the display record from the record just read: the standard fields,
 // the five-line fields when the record asks for them, and for a converted
 // name key its pieces with the name marks decoded.
-void unpackRecord(const MasterRecordBuffer& record, DisplayRecord& display);
+void unpackRecord(MasterRecordBytes record, DisplayRecord& display);
 
 // count blanks, for a suppressed field (up to 255).
 std::string_view blanks(std::size_t count);

@@ -12,7 +12,10 @@ void openMasterFile(Run& run) {
 }
 
 bool readMasterRecord(Run& run, std::uint64_t n) {
-  return run.files.read(run.masterFile.file, n, run.masterFile.record);
+  MasterDataFile& master = run.masterFile;
+  const RecordFiles::RecordView record = run.files.view(master.file, n, master.buffer);
+  master.recordBytes = record.bytes;
+  return record.whole;
 }
 
 }  // namespace addrlist

@@ -1,8 +1,9 @@
 #pragma once
 // The master data file: 255-byte records, one entry each, numbered from 1.
-// Both record views are laid over the one record buffer at all times.
+// Both record views are laid over the record read last at all times.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "console/record_files.h"
@@ -58,22 +59,29 @@ class FiveLineView {
   static constexpr RecordField freeLine5{126, 31};
 };
 
-// The bytes of field in a record buffer.
-inline std::string_view fieldOf(const MasterRecordBuffer& record, RecordField field) {
+// The bytes of a whole record.
+using MasterRecordBytes = std::span<const char, kMasterRecordLength>;
+
+// The bytes of field in a record.
+inline std::string_view fieldOf(MasterRecordBytes record, RecordField field) {
   return std::string_view(record.data() + field.position - 1, field.width);
 }
 
 struct MasterDataFile {
   RecordFiles::FileId file = 0;
-  MasterRecordBuffer record{};
+  // The record read last: viewed in the file's block where that holds it
+  // whole, else read into buffer. Good until the next read.
+  MasterRecordBytes record() const { return MasterRecordBytes(recordBytes ? recordBytes : buffer.data(), kMasterRecordLength); }
+  const char* recordBytes = nullptr;
+  MasterRecordBuffer buffer{};
 };
 
 // Opens the master data file, sets entryCount to the number of whole
 // records in it and leaves it open as the file the listing reads.
 void openMasterFile(Run& run);
 
-// Reads record n into the record buffer; false when the read lies past the
-// end of the file.
+// Reads record n, which record() then gives; false when the read lies past
+// the end of the file.
 bool readMasterRecord(Run& run, std::uint64_t n);
 
 // The number of whole records in a file of length bytes.

@@ -12,7 +12,7 @@ namespace {
 constexpr char kFiveLineMarker = 28;
 constexpr std::size_t kNameKeyLength = 25;
 
-void copyStandardFields(const MasterRecordBuffer& record, DisplayRecord& d) {
+void copyStandardFields(MasterRecordBytes record, DisplayRecord& d) {
   d.entryKind = fieldOf(record, StandardView::entryKind);
   d.nameKey = fieldOf(record, StandardView::nameKey);
   d.street = fieldOf(record, StandardView::street);
@@ -28,9 +28,13 @@ void copyStandardFields(const MasterRecordBuffer& record, DisplayRecord& d) {
   d.userField7 = fieldOf(record, StandardView::userField7);
 }
 
-void applyFiveLineView(const MasterRecordBuffer& record, DisplayRecord& d) {
+void applyFiveLineView(MasterRecordBytes record, DisplayRecord& d) {
   d.fiveLineLayout = 1;
-  d.namePart1 = fieldOf(record, FiveLineView::freeLine1);
+  // Kept in the area's own copy: namePart1 outlasts the record when the
+  // next records are neither five-line entries nor converted.
+  const std::string_view freeLine1 = fieldOf(record, FiveLineView::freeLine1);
+  std::copy(freeLine1.begin(), freeLine1.end(), d.freeLine1.begin());
+  d.namePart1 = std::string_view(d.freeLine1.data(), d.freeLine1.size());
   d.street = fieldOf(record, FiveLineView::freeLine4);
   d.city = fieldOf(record, FiveLineView::freeLine5);
   d.state = {};
@@ -90,7 +94,7 @@ std::optional<unsigned char> decodedNameMark(unsigned char code) {
   return decoded;
 }
 
-void unpackRecord(const MasterRecordBuffer& record, DisplayRecord& d) {
+void unpackRecord(MasterRecordBytes record, DisplayRecord& d) {
   copyStandardFields(record, d);
   if (d.entryKind == "F" && d.layoutMarker[0] == kFiveLineMarker) {
     applyFiveLineView(record, d);

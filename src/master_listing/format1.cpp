@@ -173,7 +173,7 @@ void listFormat1(Run& run) {
   RightAlignedNumber recordNumber(listing.recordNumber, 5);
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
-    unpackRecord(run.masterFile.record, run.display);
+    unpackRecord(run.masterFile.record(), run.display);
     if (!isCountedEntry(run.display)) ++listing.nonEntryCount;
     recordNumber.show(listing.recordNumber);
     std::string_view recordNumberText = recordNumber.text();

@@ -187,7 +187,7 @@ void listFormat2(Run& run) {
   LineComposer line;
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishListing(run);
-    unpackRecord(run.masterFile.record, run.display);
+    unpackRecord(run.masterFile.record(), run.display);
     blankSuppressedFields(run);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
     writeEntry(run, line);

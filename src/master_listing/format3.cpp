@@ -87,7 +87,7 @@ TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& conte
 
 TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
   readMasterRecord(run, static_cast<std::uint64_t>(n));
-  unpackRecord(run.masterFile.record, run.display);
+  unpackRecord(run.masterFile.record(), run.display);
   return telephoneCellsOf(run.display, run.context);
 }
 

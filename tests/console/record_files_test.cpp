@@ -48,11 +48,14 @@ TEST(RecordFiles, TheExistenceCheckLeavesAFileWithContentUntouchedAndCreatesNone
   EXPECT_EQ(f.folder.read("full.dat"), "content");
 }
 
+// Read and viewed, a record is the same: a whole one viewed in the block,
+// any other one in the spare buffer.
 TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
   FilesFixture f;
   f.folder.write("r.dat", "AAAABBBBCC");  // two whole records of 4 and a part
   const auto file = f.files.open(f.folder.path("r.dat"), 4);
   std::array<char, 4> record{};
+  std::array<char, 4> spare{};
   const struct {
     std::uint64_t n;
     bool whole;
@@ -68,6 +71,11 @@ TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
   for (const auto& c : cases) {
     EXPECT_EQ(f.files.read(file, c.n, record), c.whole) << c.n;
     EXPECT_EQ(std::string(record.data(), 4), c.bytes) << c.n;
+    spare.fill('x');
+    const RecordFiles::RecordView view = f.files.view(file, c.n, spare);
+    EXPECT_EQ(view.whole, c.whole) << c.n;
+    EXPECT_EQ(std::string(view.bytes, 4), c.bytes) << c.n;
+    EXPECT_EQ(view.bytes == spare.data(), !c.whole) << c.n;
   }
 }
 

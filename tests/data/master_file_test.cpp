@@ -25,7 +25,7 @@ TEST(MasterFile, EntryCountIsTheNumberOfWholeRecords) {
   }
 }
 
-TEST(MasterFile, BothViewsReadTheOneRecordBuffer) {
+TEST(MasterFile, BothViewsReadTheRecordReadLast) {
   TestPlatform p;
   std::string record(255, ' ');
   record[0] = 'F';
@@ -37,16 +37,16 @@ TEST(MasterFile, BothViewsReadTheOneRecordBuffer) {
   run.context.masterFileName = p.folder.path("master.dat");
   openMasterFile(run);
   ASSERT_TRUE(readMasterRecord(run, 1));
-  const MasterRecordBuffer& buffer = run.masterFile.record;
-  EXPECT_EQ(fieldOf(buffer, StandardView::entryKind), "F");
-  EXPECT_EQ(fieldOf(buffer, StandardView::nameKey), "ACME HARDWARE SUPPLY CO. ");
+  const auto lastRead = [&run] { return run.masterFile.record(); };
+  EXPECT_EQ(fieldOf(lastRead(), StandardView::entryKind), "F");
+  EXPECT_EQ(fieldOf(lastRead(), StandardView::nameKey), "ACME HARDWARE SUPPLY CO. ");
   // The first free line covers the name key and the first 6 bytes after it.
-  EXPECT_EQ(fieldOf(buffer, FiveLineView::freeLine1), "ACME HARDWARE SUPPLY CO. INC.  ");
-  EXPECT_EQ(fieldOf(buffer, StandardView::layoutMarker), "\x1c");
+  EXPECT_EQ(fieldOf(lastRead(), FiveLineView::freeLine1), "ACME HARDWARE SUPPLY CO. INC.  ");
+  EXPECT_EQ(fieldOf(lastRead(), StandardView::layoutMarker), "\x1c");
   ASSERT_TRUE(readMasterRecord(run, 2));
-  EXPECT_EQ(fieldOf(buffer, StandardView::entryKind), "L");
+  EXPECT_EQ(fieldOf(lastRead(), StandardView::entryKind), "L");
   EXPECT_FALSE(readMasterRecord(run, 3));
-  EXPECT_EQ(fieldOf(buffer, StandardView::entryKind), std::string(1, '\0'));
+  EXPECT_EQ(fieldOf(lastRead(), StandardView::entryKind), std::string(1, '\0'));
 }
 
 TEST(MasterFile, FieldsTileTheRecordInOrder) {

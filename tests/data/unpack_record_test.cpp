@@ -135,6 +135,23 @@ TEST(UnpackRecord, StandardKindFAndBlankKindAreNotConverted) {
   }
 }
 
+// The first line of a five-line entry stays namePart1 for the records
+// after it that set no name piece, also when its record is gone.
+TEST(UnpackRecord, TheFirstLineOfAFiveLineEntryOutlastsItsRecord) {
+  RecordBuilder fiveLine;
+  fiveLine.put(StandardView::entryKind, 'F').put(FiveLineView::freeLine1, "FIRST LINE").put(StandardView::layoutMarker, '\x1c');
+  RecordBuilder standard;
+  standard.put(StandardView::entryKind, 'F').put(StandardView::nameKey, "PLAIN NAME");
+  DisplayRecord d;
+  MasterRecordBuffer buffer = bufferOf(fiveLine.bytes());
+  unpackRecord(buffer, d);
+  buffer = bufferOf(standard.bytes());
+  unpackRecord(buffer, d);
+  EXPECT_EQ(d.fiveLineLayout, 0);
+  EXPECT_EQ(d.nameKey, key("PLAIN NAME"));
+  EXPECT_EQ(d.namePart1, "FIRST LINE" + std::string(21, ' '));
+}
+
 TEST(DecodedNameMark, FollowsTheMarkTableForEveryCode) {
   for (int code = 0; code < 256; ++code) {
     const auto c = static_cast<unsigned char>(code);
