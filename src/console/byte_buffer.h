@@ -26,6 +26,13 @@ class ByteBuffer {
   std::string_view view() const { return {bytes_.data(), size_}; }
   // Makes room for count bytes after the end at once.
   void reserve(std::size_t count) { reserveFor(count); }
+  // Drops the bytes from size on.
+  void truncate(std::size_t size) { size_ = std::min(size, size_); }
+  // Writes count bytes over those from offset on, which the buffer holds;
+  // for the few bytes of a line end.
+  void overwrite(std::size_t offset, const char* from, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bytes_[offset + i] = from[i];
+  }
   // Removes the first count bytes.
   void dropFront(std::size_t count) {
     count = std::min(count, size_);
@@ -47,6 +54,14 @@ class ByteBuffer {
     size_ += count;
   }
 
+  // Appends count bytes, at most two, of from[0] and from[1]: both are
+  // stored, into the slack when count is smaller, so that a piece of a
+  // length known only at run time costs no branches.
+  void appendUpToTwo(const char (&from)[2], std::size_t count) {
+    reserveFor(count);
+    std::memcpy(bytes_.data() + size_, from, 2);
+    size_ += count;
+  }
   // As many blanks as asked, then count bytes from from, with one look at
   // the room.
   void appendBlanksThen(std::size_t blanks, const char* from, std::size_t count) {

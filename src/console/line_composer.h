@@ -7,11 +7,16 @@
 // out the whole composition as one operation.
 //
 // Every text, blank and line end that a device writes is placed here, and
-// a listing composes each of its entry lines here before handing it over, so that an entry costs one
-// device operation instead of one per field. The common cases, a text that
-// fits in the rest of its line and a move to a column further on, are
-// inline and short because a long listing runs them for every field it
-// prints; whatever reaches the end of a line takes the general way.
+// a listing composes each of its entry lines here before handing it over,
+// so that an entry costs one device operation instead of one per field.
+// A device that puts out bytes as they are (the printer) may have the
+// composition made straight in its own buffer, with its line-end bytes
+// among the characters, so that nothing is copied again. The common cases,
+// a text that fits in the rest of its line and a move to a column further
+// on, are inline and short because a long listing runs them for every
+// field it prints; whatever reaches the end of a line takes the general
+// way.
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -30,13 +35,60 @@ struct ColumnText {
 
 class LineComposer {
  public:
-  // Begins a composition at column (1-based) on lines of width columns.
-  void start(int column, int width) {
-    text_.clear();
+  LineComposer() = default;
+  // A copy holds the same composition, in its own buffer.
+  LineComposer(const LineComposer& other) { *this = other; }
+  LineComposer& operator=(const LineComposer& other) {
+    if (this == &other) return *this;
+    const std::string_view composed = other.text();
+    own_.clear();
+    own_.append(composed.data(), composed.size());
+    text_ = &own_;
+    base_ = 0;
+    lineEnds_ = other.lineEnds_;
+    lineEndBytes_ = other.lineEndBytes_;
+    std::copy(std::begin(other.lineEndPair_), std::end(other.lineEndPair_), lineEndPair_);
+    startColumn_ = other.startColumn_;
+    column_ = other.column_;
+    width_ = other.width_;
+    return *this;
+  }
+
+  // Begins a composition at column (1-based) on lines of width columns, in
+  // the composer's own buffer.
+  void start(int column, int width) { begin(own_, column, width, {}); }
+  // Begins one after what buffer holds, with lineEndBytes (at most two) at
+  // every line end, until release: nothing else may write to buffer
+  // meanwhile.
+  void startIn(ByteBuffer& buffer, int column, int width, std::string_view lineEndBytes) {
+    begin(buffer, column, width, lineEndBytes);
+  }
+  // Leaves the composition where it stands and goes back to the composer's
+  // own buffer, with nothing composed.
+  void release() {
+    own_.clear();
+    text_ = &own_;
+    base_ = 0;
     lineEnds_.clear();
-    startColumn_ = column;
-    column_ = column;
-    width_ = width;
+    lineEndBytes_ = {};
+  }
+  // The same, but first the composition is copied to the composer's own
+  // buffer, line-end bytes and all, so that the other buffer may drop it.
+  void releaseKeepingCopy() {
+    if (text_ == &own_) return;
+    ByteBuffer& other = *text_;
+    own_.clear();
+    own_.append(other.view().data() + base_, other.size() - base_);
+    text_ = &own_;
+    base_ = 0;
+  }
+  // Writes bytes, as many as the line-end bytes, in their place at every
+  // line end; they are then the line-end bytes, and must outlive the
+  // composition as those do.
+  void replaceLineEndBytes(std::string_view bytes) {
+    bytes = bytes.substr(0, lineEndBytes_.size());
+    for (const std::size_t end : lineEnds_) text_->overwrite(base_ + end, bytes.data(), bytes.size());
+    lineEndBytes_ = bytes;
   }
 
   void write(std::string_view text) {
@@ -68,7 +120,8 @@ class LineComposer {
     lineEnd();
   }
   void lineEnd() {
-    lineEnds_.push_back(text_.size());
+    lineEnds_.push_back(text_->size() - base_);
+    text_->appendUpToTwo(lineEndPair_, lineEndBytes_.size());
     column_ = 1;
   }
   // Moves to column (writing blanks up to it), on the next line when the
@@ -87,7 +140,7 @@ class LineComposer {
       const auto gap = static_cast<std::size_t>(column - column_);
       const bool fits = fitsBeforeLineEnd(gap + text.size());
       if (fits || fillsLine(gap + text.size())) {
-        text_.appendBlanksThen(gap, text.data(), text.size());
+        text_->appendBlanksThen(gap, text.data(), text.size());
         column_ = column + static_cast<int>(text.size());
         if (!fits) lineEnd();
         return;
@@ -106,7 +159,7 @@ class LineComposer {
       writeEachAt(fields);
       return;
     }
-    char* const stretch = text_.appendBlanks(static_cast<std::size_t>(end - column_));
+    char* const stretch = text_->appendBlanks(static_cast<std::size_t>(end - column_));
     for (const ColumnText& field : fields) {
       if (!field.text.empty()) copyBytes(stretch + (field.column - column_), field.text.data(), field.text.size());
     }
@@ -124,9 +177,10 @@ class LineComposer {
   int startColumn() const { return startColumn_; }
   int column() const { return column_; }
   int width() const { return width_; }
-  std::string_view text() const { return text_.view(); }
+  // The whole composition, with the line-end bytes among the characters.
+  std::string_view text() const { return text_->view().substr(base_); }
   // The composition in order: run(characters) for each non-empty run of
-  // one line, lineEnd() where a line ends.
+  // one line, lineEnd() where a line ends (its bytes left out).
   template <class Run, class LineEnd>
   void forEachPiece(Run&& run, LineEnd&& lineEnd) const {
     const std::string_view all = text();
@@ -134,12 +188,24 @@ class LineComposer {
     for (const std::size_t end : lineEnds_) {
       if (end > from) run(all.substr(from, end - from));
       lineEnd();
-      from = end;
+      from = end + lineEndBytes_.size();
     }
     if (from < all.size()) run(all.substr(from));
   }
 
  private:
+  void begin(ByteBuffer& buffer, int column, int width, std::string_view lineEndBytes) {
+    if (&buffer == &own_) own_.clear();
+    text_ = &buffer;
+    base_ = buffer.size();
+    lineEnds_.clear();
+    startColumn_ = column;
+    column_ = column;
+    width_ = width;
+    lineEndBytes_ = lineEndBytes.substr(0, 2);
+    lineEndPair_[0] = lineEndBytes_.empty() ? '\0' : lineEndBytes_[0];
+    lineEndPair_[1] = lineEndBytes_.size() < 2 ? '\0' : lineEndBytes_[1];
+  }
   // True when length characters leave the line short of its width, so
   // that neither rule applies. A column past the width (after the width
   // was made smaller) leaves no room at all.
@@ -170,11 +236,11 @@ class LineComposer {
     return end;
   }
   void appendInLine(std::string_view text) {
-    text_.append(text.data(), text.size());
+    text_->append(text.data(), text.size());
     column_ += static_cast<int>(text.size());
   }
   void appendBlanksInLine(int count) {
-    text_.appendBlanks(static_cast<std::size_t>(count));
+    text_->appendBlanks(static_cast<std::size_t>(count));
     column_ += count;
   }
 
@@ -190,8 +256,12 @@ class LineComposer {
   int roomInLine() const;
   void advance(int count);
 
-  ByteBuffer text_;
-  std::vector<std::size_t> lineEnds_;
+  ByteBuffer own_;
+  ByteBuffer* text_ = &own_;           // where the composition is made
+  std::size_t base_ = 0;               // where in *text_ it begins
+  std::vector<std::size_t> lineEnds_;  // where, from base_, each line end's bytes begin
+  std::string_view lineEndBytes_;      // at most two
+  char lineEndPair_[2] = {};           // the same, as appendUpToTwo takes them
   int startColumn_ = 1;
   int column_ = 1;
   int width_ = 80;

@@ -18,46 +18,33 @@ void LineDevice::putComposition(const LineComposer& composed) {
       });
 }
 
-void LineDevice::startComposing(LineComposer& composer) {
-  beforeOperation();
-  composer.start(column_, width_);
-}
-
-void LineDevice::writeComposed(const LineComposer& composed) {
-  if (composed.startColumn() != column_ || composed.width() != width_) {
-    throw std::logic_error("a composition begun at another column or width than the device's");
+void LineDevice::endComposition(LineComposer& composer) {
+  // Written to while composing, the device is no longer where the
+  // composition began, and it could reach past the line.
+  if (composer.startColumn() != column_ || composer.width() != width_) {
+    throw std::logic_error("the device was written to while a composition was made");
   }
-  putComposition(composed);
-  afterOperation();
-}
-
-template <class Compose>
-void LineDevice::composeAndWrite(Compose&& compose) {
-  beforeOperation();
-  scratch_.start(column_, width_);
-  compose(scratch_);
-  putComposition(scratch_);
-  afterOperation();
+  putComposition(composer);
 }
 
 void LineDevice::write(std::string_view text) {
-  composeAndWrite([&](LineComposer& c) { c.write(text); });
+  writeComposed(scratch_, [&](LineComposer& c) { c.write(text); });
 }
 
 void LineDevice::writeLine(std::string_view text) {
-  composeAndWrite([&](LineComposer& c) { c.writeLine(text); });
+  writeComposed(scratch_, [&](LineComposer& c) { c.writeLine(text); });
 }
 
 void LineDevice::lineEnd() {
-  composeAndWrite([](LineComposer& c) { c.lineEnd(); });
+  writeComposed(scratch_, [](LineComposer& c) { c.lineEnd(); });
 }
 
 void LineDevice::moveToColumn(int column) {
-  composeAndWrite([&](LineComposer& c) { c.moveToColumn(column); });
+  writeComposed(scratch_, [&](LineComposer& c) { c.moveToColumn(column); });
 }
 
 void LineDevice::writeBlanks(int count) {
-  composeAndWrite([&](LineComposer& c) { c.writeBlanks(count); });
+  writeComposed(scratch_, [&](LineComposer& c) { c.writeBlanks(count); });
 }
 
 void LineDevice::writeNumber(float value) { write(numberForm(value)); }

@@ -27,14 +27,13 @@ class LineDevice {
   // numberForm(value), placed like any other text.
   void writeNumber(float value);
 
-  // One operation in two halves, for a text composed in memory: the
-  // operation begins (the device may notice the return-to-menu key) and
-  // the composition starts at the current column and width; writeComposed
-  // then puts the whole of it out and ends the operation. Nothing else may
-  // be written to the device in between: a composition begun at another
-  // column or width is refused, as it could reach past the line.
-  void startComposing(LineComposer& composer);
-  void writeComposed(const LineComposer& composed);
+  // One operation for a text composed in memory: the operation begins
+  // (the device may notice the return-to-menu key), compose(composer)
+  // places the texts from the current column and width, and the whole
+  // composition is then put out. Nothing else may be written to the device
+  // during compose; when compose throws, nothing of it is put out.
+  template <class Compose>
+  void writeComposed(LineComposer& composer, Compose&& compose);
 
   int column() const { return column_; }  // 1-based
   int width() const { return width_; }
@@ -54,6 +53,13 @@ class LineDevice {
   // is then where the composition ends. Piece by piece with putRun and
   // putLineEnd, unless a device does it in one go.
   virtual void putComposition(const LineComposer& composed);
+  // The halves of writeComposed around compose: by default the composition
+  // is made in the composer's own buffer and then put out. A device that
+  // has it made in its own buffer ends it there, or drops it when compose
+  // failed.
+  virtual void beginComposition(LineComposer& composer) { composer.start(column_, width_); }
+  virtual void endComposition(LineComposer& composer);
+  virtual void dropComposition(LineComposer& composer) { composer.release(); }
 
   // The column and width are kept here, where every operation reads them;
   // devices set them.
@@ -61,10 +67,26 @@ class LineDevice {
   int width_;
 
  private:
-  template <class Compose>
-  void composeAndWrite(Compose&& compose);
-
   LineComposer scratch_;
 };
+
+template <class Compose>
+void LineDevice::writeComposed(LineComposer& composer, Compose&& compose) {
+  beforeOperation();
+  beginComposition(composer);
+  // Drops the composition unless compose returned.
+  struct DropUnlessComposed {
+    LineDevice& device;
+    LineComposer& composer;
+    bool composed = false;
+    ~DropUnlessComposed() {
+      if (!composed) device.dropComposition(composer);
+    }
+  } guard{*this, composer};
+  compose(composer);
+  guard.composed = true;
+  endComposition(composer);
+  afterOperation();
+}
 
 }  // namespace addrlist

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,7 +111,12 @@ PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock&
   pending_.reserve(kBufferBytes + 1024);
 }
 
+void PrinterDevice::refuseWhileComposing() const {
+  if (composing_) throw std::logic_error("the printer was written to while a composition was made");
+}
+
 void PrinterDevice::beforeOperation() {
+  refuseWhileComposing();
   if (operationHook_) operationHook_();
   openIfNeeded();
 }
@@ -157,16 +163,47 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
-// The whole composition in one call, so that its pieces cost no calls
-// through the device's table. A composition that is plain throughout, as
-// nearly every listing line is, is tested once and copied piece by piece.
-void PrinterDevice::putComposition(const LineComposer& composed) {
-  if (encoding_ == PrinterEncoding::Cp437 || isPlainText(composed.text())) {
-    composed.forEachPiece([this](std::string_view run) { pending_.append(run.data(), run.size()); }, [this] { putLineEnd(); });
-  } else {
-    composed.forEachPiece([this](std::string_view run) { appendAsUtf8(pending_, run); }, [this] { putLineEnd(); });
+// In UTF-8 a line end is LF; it is first composed as a blank, so that a
+// plain composition is one plain text to test, and the blanks then become
+// line ends. (A byte 10 within a line is a glyph.)
+void PrinterDevice::beginComposition(LineComposer& composer) {
+  compositionStart_ = pending_.size();
+  composer.startIn(pending_, column_, width_, encoding_ == PrinterEncoding::Cp437 ? "\r\n" : " ");
+  composing_ = &composer;
+}
+
+void PrinterDevice::endComposition(LineComposer& composer) {
+  if (composing_ != &composer) throw std::logic_error("a composition that the printer did not begin");
+  composing_ = nullptr;
+  try {
+    if (encoding_ == PrinterEncoding::Utf8) {
+      if (isPlainText(composer.text())) {
+        composer.replaceLineEndBytes("\n");
+      } else {
+        encodeComposition(composer);
+      }
+    }
+  } catch (...) {
+    pending_.truncate(compositionStart_);
+    composer.release();
+    throw;
   }
-  column_ = composed.column();
+  column_ = composer.column();
+  composer.release();
+}
+
+void PrinterDevice::encodeComposition(LineComposer& composer) {
+  composer.releaseKeepingCopy();
+  pending_.truncate(compositionStart_);
+  composer.forEachPiece([this](std::string_view run) { appendAsUtf8(pending_, run); }, [this] { putLineEnd(); });
+}
+
+void PrinterDevice::dropComposition(LineComposer& composer) {
+  if (composing_ == &composer) {
+    pending_.truncate(compositionStart_);
+    composing_ = nullptr;
+  }
+  composer.release();
 }
 
 void PrinterDevice::formFeed() {
@@ -176,6 +213,7 @@ void PrinterDevice::formFeed() {
 }
 
 void PrinterDevice::flush() {
+  refuseWhileComposing();
   if (!portOpen_) {
     if (pending_.empty()) return;
     openIfNeeded();
@@ -218,6 +256,10 @@ void PrinterDevice::finish() {
 }
 
 void PrinterDevice::abandon() {
+  if (composing_) {
+    composing_->release();
+    composing_ = nullptr;
+  }
   sender_.drop();
   pending_.clear();
   port_.close();

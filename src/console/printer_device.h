@@ -67,7 +67,12 @@ class PrinterDevice final : public LineDevice {
   void afterOperation() override;
   void putRun(std::string_view run) override;
   void putLineEnd() override;
-  void putComposition(const LineComposer& composed) override;
+  // A composition is made straight in the buffer, and the buffer is left
+  // alone until it ends or is dropped: every other operation meanwhile is
+  // refused.
+  void beginComposition(LineComposer& composer) override;
+  void endComposition(LineComposer& composer) override;
+  void dropComposition(LineComposer& composer) override;
 
  private:
   // The sending when the buffer is full or the time has come: handed to
@@ -78,12 +83,18 @@ class PrinterDevice final : public LineDevice {
   template <class Step>
   void guardedAgainstReentry(Step&& step);
   void openIfNeeded();
+  void refuseWhileComposing() const;
+  // A composition of bytes that are not all plain, put out again piece by
+  // piece in UTF-8.
+  void encodeComposition(LineComposer& composer);
 
   PrinterPort& port_;
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
   ByteBuffer pending_;
+  LineComposer* composing_ = nullptr;  // the composer making its composition in pending_
+  std::size_t compositionStart_ = 0;   // where in pending_ it begins
   BackgroundSender sender_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;

@@ -1,6 +1,7 @@
 #include "master_listing/format1.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/return_to_menu.h"
@@ -100,22 +101,21 @@ void blankSuppressedFields(Run& run, std::string_view& recordNumberText) {
 // Composes the entry line and puts it out as one operation.
 void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& line) {
   const DisplayRecord& d = run.display;
-  LineDevice& out = run.channel();
-  out.startComposing(line);
-  line.write(recordNumberText);
-  // A record number of more than six digits is shown whole; the name then
-  // follows after one blank.
-  const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
-  if (line.column() >= 8) {
-    line.writeBlanks(1);
-    line.write(name);
-  } else {
-    line.writeAt(8, name);
-  }
-  FieldRoom room;
-  line.writeAtColumns({{36, d.userField7}, {46, phoneText(d.areaCode, d.phoneNumber, false, room)}, {62, d.userField1}});
-  line.lineEnd();
-  out.writeComposed(line);
+  run.channel().writeComposed(line, [&](LineComposer& entry) {
+    entry.write(recordNumberText);
+    // A record number of more than six digits is shown whole; the name
+    // then follows after one blank.
+    const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
+    if (entry.column() >= 8) {
+      entry.writeBlanks(1);
+      entry.write(name);
+    } else {
+      entry.writeAt(8, name);
+    }
+    FieldRoom room;
+    entry.writeAtColumns({{36, d.userField7}, {46, phoneText(d.areaCode, d.phoneNumber, false, room)}, {62, d.userField1}});
+    entry.lineEnd();
+  });
 }
 
 void breakPage(Run& run, const Format1Columns& columns) {
@@ -165,7 +165,9 @@ void listFormat1(Run& run) {
   const Format1Columns columns = makeColumns(run);
   if (!run.toPrinter()) run.console.clear();
   writeFormat1PageHeading(run, columns);
-  const auto resumeStep = [&run, &columns] {
+  // Made once: a lambda handed over as a std::function would be wrapped
+  // anew for every entry.
+  const std::function<void()> resumeStep = [&run, &columns] {
     if (!run.toPrinter()) writeFormat1PageHeading(run, columns);
   };
   ListingRun& listing = run.listing;

@@ -1,5 +1,6 @@
 #include "master_listing/format2.h"
 
+#include <functional>
 #include <string>
 
 #include "app/run.h"
@@ -107,14 +108,13 @@ void composeEntry132(const DisplayRecord& d, LineComposer& line) {
 
 // Composes the entry's lines and puts them out as one operation.
 void writeEntry(Run& run, LineComposer& line) {
-  LineDevice& out = run.channel();
-  out.startComposing(line);
-  if (isWide(run)) {
-    composeEntry132(run.display, line);
-  } else {
-    composeEntry80(run.display, line);
-  }
-  out.writeComposed(line);
+  run.channel().writeComposed(line, [&run](LineComposer& entry) {
+    if (isWide(run)) {
+      composeEntry132(run.display, entry);
+    } else {
+      composeEntry80(run.display, entry);
+    }
+  });
 }
 
 void breakPage(Run& run) {
@@ -180,7 +180,9 @@ void writeFormat2WidePageHeading(Run& run) {
 }
 
 void listFormat2(Run& run) {
-  const auto resumeStep = [&run] {
+  // Made once: a lambda handed over as a std::function would be wrapped
+  // anew for every entry.
+  const std::function<void()> resumeStep = [&run] {
     if (!run.toPrinter()) writeFormat2PageHeading(run);
   };
   ListingRun& listing = run.listing;

@@ -52,14 +52,13 @@ void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std:
 // blank and a line end follow. The row is composed and put out as one
 // operation.
 void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right, LineComposer& line) {
-  LineDevice& out = run.channel();
-  out.startComposing(line);
-  line.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
-  if (run.context.lineWidth == 132) {
-    line.writeBlanks(1);
-    line.lineEnd();
-  }
-  out.writeComposed(line);
+  run.channel().writeComposed(line, [&](LineComposer& row) {
+    row.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
+    if (run.context.lineWidth == 132) {
+      row.writeBlanks(1);
+      row.lineEnd();
+    }
+  });
 }
 
 void startNextPage(Run& run) {

@@ -23,10 +23,7 @@ void writeRuleLine(LineComposer& line, std::string_view headingText);
 // listing's channel and puts it out as one operation.
 template <class Compose>
 void writeComposedHeading(Run& run, LineDevice& out, Compose&& compose) {
-  LineComposer& line = run.listing.headingLine;
-  out.startComposing(line);
-  compose(line);
-  out.writeComposed(line);
+  out.writeComposed(run.listing.headingLine, compose);
 }
 
 }  // namespace addrlist

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/printer_device.h"
+#include "console/screen_model.h"
 #include "support/memory_printer_port.h"
 #include "support/virtual_clock.h"
 
@@ -147,10 +148,11 @@ TEST(LineComposer, StartingAgainForgetsTheLastComposition) {
 }
 
 struct Printer {
+  explicit Printer(PrinterEncoding encoding = PrinterEncoding::Utf8) : device{port, encoding, clock, trap} {}
   testing::VirtualClock clock;
   TrapSlot trap;
   testing::MemoryPrinterPort port;
-  PrinterDevice device{port, PrinterEncoding::Utf8, clock, trap};
+  PrinterDevice device;
   std::string sent() {
     device.flush();
     return port.bytes();
@@ -160,7 +162,10 @@ struct Printer {
 // A listing composes a line and hands it over at once. Each operation on
 // its own starts from the column the one before left the device in, so the
 // paper and the column after them show whether the device keeps its column
-// right across the line ends of a composition.
+// right across the line ends of a composition. The printer composes in its
+// own buffer after what it holds, with its line ends in place; bytes that
+// are not plain (byte 10 among them) are glyphs in UTF-8 and stay as they
+// are in the printer's code page.
 TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
   const std::vector<std::function<void(LineComposer&)>> composed = {
       [](LineComposer& l) {
@@ -178,6 +183,11 @@ TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
         l.writeBlanks(90);
       },
       [](LineComposer& l) { l.writeJoined({std::string(70, 'x'), "-", std::string(20, 'y')}); },
+      [](LineComposer& l) {
+        l.write("caf\x82");
+        l.writeAt(20, "a\nb\x10");
+        l.writeLine(std::string(90, '\xdb'));
+      },
   };
   const std::vector<std::function<void(LineDevice&)>> oneByOne = {
       [](LineDevice& d) {
@@ -198,41 +208,65 @@ TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
         d.writeBlanks(90);
       },
       [](LineDevice& d) { d.write(std::string(70, 'x') + "-" + std::string(20, 'y')); },
+      [](LineDevice& d) {
+        d.write("caf\x82");
+        d.moveToColumn(20);
+        d.write("a\nb\x10");
+        d.writeLine(std::string(90, '\xdb'));
+      },
   };
-  for (const int width : {80, 132}) {
-    for (const int startColumn : {1, 40, 80}) {
-      for (std::size_t s = 0; s < composed.size(); ++s) {
-        Printer single;
-        Printer whole;
-        for (Printer* p : {&single, &whole}) {
-          p->device.setLineWidth(width);
-          p->device.moveToColumn(startColumn);
+  for (const PrinterEncoding encoding : {PrinterEncoding::Utf8, PrinterEncoding::Cp437}) {
+    for (const int width : {80, 132}) {
+      for (const int startColumn : {1, 40, 80}) {
+        for (std::size_t s = 0; s < composed.size(); ++s) {
+          Printer single(encoding);
+          Printer whole(encoding);
+          for (Printer* p : {&single, &whole}) {
+            p->device.setLineWidth(width);
+            p->device.moveToColumn(startColumn);
+          }
+          oneByOne[s](single.device);
+          LineComposer line;
+          whole.device.writeComposed(line, composed[s]);
+          const auto where = "script " + std::to_string(s) + " from column " + std::to_string(startColumn) + " of " +
+                             std::to_string(width) + (encoding == PrinterEncoding::Utf8 ? " in UTF-8" : " in code page 437");
+          EXPECT_EQ(whole.device.column(), single.device.column()) << where;
+          EXPECT_EQ(whole.sent(), single.sent()) << where;
         }
-        oneByOne[s](single.device);
-        LineComposer line;
-        whole.device.startComposing(line);
-        composed[s](line);
-        whole.device.writeComposed(line);
-        const auto where = "script " + std::to_string(s) + " from column " + std::to_string(startColumn) + " of " + std::to_string(width);
-        EXPECT_EQ(whole.device.column(), single.device.column()) << where;
-        EXPECT_EQ(whole.sent(), single.sent()) << where;
       }
     }
   }
 }
 
-// A composition is placed from the column it began at; one begun at
-// another column or width would reach past the line, so it is refused.
-TEST(LineComposer, ACompositionFromAnotherColumnOrWidthIsRefused) {
-  Printer p;
-  LineComposer line;
-  p.device.startComposing(line);
-  line.write("abc");
-  p.device.write("moved on");
-  EXPECT_THROW(p.device.writeComposed(line), std::logic_error);
-  line.start(p.device.column(), 132);
-  EXPECT_THROW(p.device.writeComposed(line), std::logic_error);
-  EXPECT_EQ(p.sent(), "moved on");
+// A composition that fails half-way puts out nothing of it; so does one
+// during which the device was written to, as it could then reach past the
+// line. The composer and the device go on as before.
+TEST(LineComposer, ACompositionThatFailsPutsOutNothing) {
+  for (const PrinterEncoding encoding : {PrinterEncoding::Utf8, PrinterEncoding::Cp437}) {
+    Printer p(encoding);
+    ScreenModel screen;
+    LineComposer line;
+    p.device.write("before ");
+    screen.write("before ");
+    for (LineDevice* device : {static_cast<LineDevice*>(&p.device), static_cast<LineDevice*>(&screen)}) {
+      EXPECT_THROW(device->writeComposed(line,
+                                         [](LineComposer& l) {
+                                           l.writeLine("half of it \x82");
+                                           throw std::runtime_error("no more");
+                                         }),
+                   std::runtime_error);
+      EXPECT_THROW(device->writeComposed(line,
+                                         [device](LineComposer& l) {
+                                           l.writeLine("half of it");
+                                           device->write("meanwhile ");
+                                         }),
+                   std::logic_error);
+      device->writeComposed(line, [](LineComposer& l) { l.write("after"); });
+    }
+    EXPECT_EQ(p.sent(), "before after");
+    EXPECT_EQ(screen.rowText(1).substr(0, 23), "before meanwhile after ") << "what was written meanwhile, and nothing of the compositions";
+    EXPECT_EQ(screen.column(), 23);
+  }
 }
 
 }  // namespace
