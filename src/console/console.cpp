@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kWaitSlice{1000};
 }  // namespace
 
 Console::Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep)
-    : terminal_(terminal), clock_(clock), delayStep_(delayStep) {}
+    : terminal_(terminal), clock_(clock), delayStep_(delayStep), pollsPerLook_(std::max(terminal.pollsPerLook(), 1u)) {}
 
 void Console::armKeyTrap(std::function<void()> handler) {
   keyTrapHandler_ = std::move(handler);
@@ -43,7 +43,8 @@ void Console::takeKeys(std::vector<Key>& arrived) {
   arrived.clear();
 }
 
-void Console::serviceInput() {
+void Console::lookAtInput() {
+  operationsSinceLook_ = 0;
   terminal_.poll(*this, arrived_);
   if (!arrived_.empty()) takeKeys(arrived_);
   if (keyTrapArmed_ && functionKey1Pressed_) {
@@ -61,7 +62,7 @@ void Console::prepareToWait() {
 void Console::waitForInput(std::chrono::milliseconds timeout) {
   terminal_.wait(*this, timeout, arrived_);
   takeKeys(arrived_);
-  serviceInput();
+  lookAtInput();
 }
 
 std::optional<Key> Console::pollKey() {

@@ -26,8 +26,13 @@ class Console : public ScreenModel {
   void armKeyTrap(std::function<void()> handler);
   void disarmKeyTrap();
   // Takes the keys that have arrived and runs the key trap's handler when
-  // function key 1 was pressed. Every operation calls it.
-  void serviceInput();
+  // function key 1 was pressed. Every operation calls it; the terminal is
+  // asked at every pollsPerLook-th call, and only a key that it hands over
+  // can change anything here.
+  void serviceInput() {
+    if (++operationsSinceLook_ < pollsPerLook_) return;
+    lookAtInput();
+  }
 
   // Runs before every wait, so that buffered printer output is on the paper
   // while the user is waited for.
@@ -69,6 +74,7 @@ class Console : public ScreenModel {
   void beforeOperation() override { serviceInput(); }
 
  private:
+  void lookAtInput();
   void takeKeys(std::vector<Key>& arrived);
   // Reads typed characters with echo until Enter; the cursor stays at the
   // end of the echo.
@@ -82,6 +88,8 @@ class Console : public ScreenModel {
   std::chrono::microseconds delayStep_;
   std::deque<Key> typedAhead_;
   std::vector<Key> arrived_;
+  unsigned pollsPerLook_;
+  unsigned operationsSinceLook_ = 0;
   std::function<void()> keyTrapHandler_;
   bool keyTrapArmed_ = false;
   bool functionKey1Pressed_ = false;

@@ -19,7 +19,10 @@ constexpr std::chrono::milliseconds kPollInterval{10};
 // How long to wait for the rest of an escape sequence before an ESC byte
 // counts as the Esc key.
 constexpr std::chrono::milliseconds kSequenceWait{30};
-constexpr unsigned kPollsPerClockCheck = 16;
+// The console polls at every so many of its operations only; a poll looks
+// at the clock, which costs a listing more than its output does when done
+// at every operation.
+constexpr unsigned kOperationsPerPoll = 16;
 
 // The signal handler can only reach the saved modes through globals; they
 // are written once, before the handlers are installed.
@@ -192,11 +195,9 @@ void PosixTerminal::readAvailable(std::vector<Key>& keys) {
   decoder_.takeKeys(true, keys);
 }
 
+unsigned PosixTerminal::pollsPerLook() const { return kOperationsPerPoll; }
+
 void PosixTerminal::poll(ScreenModel& screen, std::vector<Key>& keys) {
-  // Operations come in bursts, microseconds apart; looking at the clock at
-  // every one of them would cost a listing more than its output does.
-  if (++pollsSinceClockCheck_ < kPollsPerClockCheck) return;
-  pollsSinceClockCheck_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastPoll_ < kPollInterval) return;
   lastPoll_ = now;

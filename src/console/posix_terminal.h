@@ -29,6 +29,7 @@ class PosixTerminal final : public Terminal {
   void restore();
 
   void poll(ScreenModel& screen, std::vector<Key>& keys) override;
+  unsigned pollsPerLook() const override;
   void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) override;
   void beep() override;
   void present(ScreenModel& screen) override;
@@ -48,7 +49,6 @@ class PosixTerminal final : public Terminal {
   std::string output_;
   std::uint64_t drawnChange_ = ~std::uint64_t{0};
   std::chrono::steady_clock::time_point lastPoll_{};
-  unsigned pollsSinceClockCheck_ = 0;
   bool tooSmall_ = false;
 };
 

@@ -13,10 +13,13 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Called at every console operation: appends the keys that have arrived
-  // and may draw the screen. Must be cheap, since a listing calls it for
-  // every line; it never waits.
+  // Appends the keys that have arrived and may draw the screen; never
+  // waits. The console calls it at every pollsPerLook-th of its operations.
   virtual void poll(ScreenModel& screen, std::vector<Key>& keys) = 0;
+  // How many console operations go to one poll: a terminal whose poll
+  // costs a system call has it called only every so many operations, which
+  // come in bursts microseconds apart.
+  virtual unsigned pollsPerLook() const { return 1; }
 
   // Draws the screen now, then waits up to timeout for keys and appends
   // those that arrive.

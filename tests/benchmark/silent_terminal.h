@@ -1,7 +1,8 @@
 #pragma once
-// The terminal of a timed listing: nobody types and nothing is shown. A
-// poll costs what the program's own terminal spends between two real looks
-// at the keyboard: a count, and a look at the clock every sixteenth time.
+// The terminal of a timed listing: nobody types and nothing is shown. It
+// is polled as often as the program's own terminal, and a poll costs what
+// that one spends on a look at the keyboard that finds nothing new: a look
+// at the clock.
 // (The test terminal keeps a script of keys and a virtual clock, which
 // would cost a listing more than the real one does.)
 #include <chrono>
@@ -14,9 +15,8 @@ namespace addrlist {
 
 class SilentTerminal final : public Terminal {
  public:
-  void poll(ScreenModel&, std::vector<Key>&) override {
-    if (++polls_ % 16 == 0) lastLook_ = std::chrono::steady_clock::now();
-  }
+  void poll(ScreenModel&, std::vector<Key>&) override { lastLook_ = std::chrono::steady_clock::now(); }
+  unsigned pollsPerLook() const override { return 16; }
   void wait(ScreenModel&, std::chrono::milliseconds, std::vector<Key>&) override {
     throw std::logic_error("a timed listing never waits for a key");
   }
@@ -24,7 +24,6 @@ class SilentTerminal final : public Terminal {
   void present(ScreenModel&) override {}
 
  private:
-  unsigned polls_ = 0;
   std::chrono::steady_clock::time_point lastLook_{};
 };
 

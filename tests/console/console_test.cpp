@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_run.h"
+#include "support/virtual_clock.h"
 
 namespace addrlist {
 namespace {
@@ -148,6 +149,47 @@ TEST_F(KeyTrapTest, PrinterOperationsNoticeItToo) {
   EXPECT_THROW(p.printer.write("second"), Left);
   p.printer.flush();
   EXPECT_EQ(p.printerPort.bytes(), "first");
+}
+
+// A terminal that asks to be polled at every fourth operation only.
+struct EveryFourthOperation final : Terminal {
+  void poll(ScreenModel&, std::vector<Key>& keys) override {
+    ++polls;
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    typed.clear();
+  }
+  void wait(ScreenModel&, std::chrono::milliseconds, std::vector<Key>& keys) override {
+    ++waits;
+    keys.insert(keys.end(), typedDuringWait.begin(), typedDuringWait.end());
+    typedDuringWait.clear();
+  }
+  void beep() override {}
+  void present(ScreenModel&) override {}
+  unsigned pollsPerLook() const override { return 4; }
+  int polls = 0;
+  int waits = 0;
+  std::vector<Key> typed;
+  std::vector<Key> typedDuringWait;
+};
+
+// Polled at every fourth operation, the terminal's keys arrive at the
+// fourth; function key 1 that comes during a wait still leaves at once.
+TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
+  testing::VirtualClock clock;
+  EveryFourthOperation terminal;
+  Console console(terminal, clock, std::chrono::microseconds{0});
+  terminal.typed = {Key::ofByte('a')};
+  console.write("1");
+  console.write("2");
+  console.lineEnd();
+  EXPECT_EQ(terminal.polls, 0);
+  EXPECT_TRUE(console.keyTyped());
+  EXPECT_EQ(terminal.polls, 1);
+  EXPECT_EQ(console.takeTypedKey(), Key::ofByte('a'));
+  console.armKeyTrap([] { throw Left{}; });
+  terminal.typedDuringWait = {Key::functionKey1()};
+  EXPECT_THROW(console.waitKey(), Left);
+  EXPECT_EQ(terminal.waits, 1);
 }
 
 TEST(ConsoleWithoutTrap, FunctionKey1IsIgnoredWhenNotArmed) {
