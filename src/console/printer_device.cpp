@@ -22,7 +22,7 @@ constexpr char kFormFeed = 12;
 
 // Plain ASCII (32 to 126) is the same in UTF-8, and nearly every text a
 // listing prints is plain. Every byte that a listing prints is tested
-// here, so bytes are tested many at once: in blocks of 16, two blocks a
+// here, so bytes are tested many at once: in blocks of 16, four blocks a
 // step, where the processor can; else 8 in a 64-bit word.
 bool isPlain(char ch) { return ch >= 32 && ch < 127; }
 
@@ -57,13 +57,15 @@ bool isPlainText(std::string_view text) {
     return true;
   }
   // The bytes after the whole blocks are taken as one more block that
-  // overlaps the last; the blocks go two at a time.
+  // overlaps the last; the blocks go four at a time, then one by one.
   __m128i largest = lessBlank(bytes + size - 16);
   std::size_t i = 0;
-  for (; i + 32 <= size; i += 32) {
-    largest = _mm_max_epu8(largest, _mm_max_epu8(lessBlank(bytes + i), lessBlank(bytes + i + 16)));
+  for (; i + 64 <= size; i += 64) {
+    const __m128i first = _mm_max_epu8(lessBlank(bytes + i), lessBlank(bytes + i + 16));
+    const __m128i second = _mm_max_epu8(lessBlank(bytes + i + 32), lessBlank(bytes + i + 48));
+    largest = _mm_max_epu8(largest, _mm_max_epu8(first, second));
   }
-  if (i + 16 <= size) largest = _mm_max_epu8(largest, lessBlank(bytes + i));
+  for (; i + 16 <= size; i += 16) largest = _mm_max_epu8(largest, lessBlank(bytes + i));
   const __m128i mostPlain = _mm_set1_epi8(94);
   return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(largest, mostPlain), mostPlain)) == 0xFFFF;
 }

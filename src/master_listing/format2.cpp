@@ -63,20 +63,21 @@ ColumnText lastField(std::string_view date, int dateColumn, int blankColumn) {
 void endEntry(LineComposer& line, std::string_view date) {
   if (date.empty()) line.lineEnd();
 }
+// The name, written where the entry begins: placed with the fields after
+// it, it goes in with them at once.
+ColumnText nameField(const LineComposer& line, std::string_view name) { return {line.column(), name}; }
 
 void composeEntry80(const DisplayRecord& d, LineComposer& line) {
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
-    line.write(d.namePart1);
-    line.writeAt(38, d.street);
+    line.writeAtColumns({nameField(line, d.namePart1), {38, d.street}});
     line.lineEnd();
     line.writeAtColumns({{15, d.city}, {54, d.userField1}, lastField(date, 73, 73)});
   } else {
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    line.write(nameTextOf(d));
-    line.writeAtColumns({{30, d.street}, {62, d.city}, {79, d.state}});
+    line.writeAtColumns({nameField(line, nameTextOf(d)), {30, d.street}, {62, d.city}, {79, d.state}});
     line.writeAtColumns({{26, zipText(d.zipCode, zipRoom)},
                          {38, phoneText(d.areaCode, d.phoneNumber, false, phoneRoom)},
                          {54, d.userField1},
@@ -89,13 +90,12 @@ void composeEntry132(const DisplayRecord& d, LineComposer& line) {
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
-    line.write(d.namePart1);
-    line.writeAtColumns({{36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
+    line.writeAtColumns({nameField(line, d.namePart1), {36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
   } else {
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    line.write(nameTextOf(d));
-    line.writeAtColumns({{29, d.street},
+    line.writeAtColumns({nameField(line, nameTextOf(d)),
+                         {29, d.street},
                          {61, d.city},
                          {80, d.state},
                          {83, zipText(d.zipCode, zipRoom)},

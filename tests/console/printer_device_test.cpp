@@ -86,7 +86,7 @@ TEST(PrinterDevice, Utf8WritesEveryByteAsItsGlyphWhereverItStands) {
   PrinterFixture f;
   f.printer.setLineWidth(132);
   std::string expected;
-  for (std::size_t length = 1; length <= 40; ++length) {
+  for (std::size_t length = 1; length <= 100; ++length) {
     std::string plain(length, 'a');
     plain.front() = ' ';
     plain.back() = '~';
