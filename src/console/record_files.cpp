@@ -74,17 +74,6 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   return start + file.recordLength <= file.block.size();
 }
 
-RecordFiles::RecordView RecordFiles::view(FileId id, std::uint64_t n, std::span<char> spare) {
-  OpenFile& file = get(id);
-  const std::uint64_t offset = (n - 1) * file.recordLength;
-  if (n > 0 && spare.size() == file.recordLength && offset >= file.blockOffset &&
-      offset + file.recordLength <= file.blockOffset + file.block.size()) {
-    return {file.block.data() + (offset - file.blockOffset), true};
-  }
-  const bool whole = read(id, n, spare);
-  return {spare.data(), whole};
-}
-
 void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
   const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
   // A block that follows on from the last one is taken as part of a

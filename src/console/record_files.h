@@ -43,7 +43,19 @@ class RecordFiles {
     const char* bytes;  // recordLength bytes
     bool whole;         // what read returns
   };
-  RecordView view(FileId file, std::uint64_t n, std::span<char> spare);
+  RecordView view(FileId id, std::uint64_t n, std::span<char> spare) {
+    // The usual case, inline: a listing views every record of a file in
+    // turn, nearly all of them in the block in hand.
+    if (id < files_.size() && files_[id] && n > 0) {
+      const OpenFile& file = *files_[id];
+      const std::uint64_t offset = (n - 1) * file.recordLength;
+      if (spare.size() == file.recordLength && offset >= file.blockOffset &&
+          offset - file.blockOffset + file.recordLength <= file.block.size()) {
+        return {file.block.data() + (offset - file.blockOffset), true};
+      }
+    }
+    return {spare.data(), read(id, n, spare)};
+  }
   std::uint64_t length(FileId file);
   void closeAll();
   void remove(const std::string& name);

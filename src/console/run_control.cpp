@@ -21,14 +21,6 @@ void emptyLines(Console& console, int count) {
   for (int i = 0; i < count; ++i) console.lineEnd();
 }
 
-void pollOneKey(Run& run) {
-  if (run.console.keyTyped()) {
-    run.keyIn = keyText(run.console.takeTypedKey());
-  } else {
-    run.keyIn.clear();
-  }
-}
-
 void waitWhileStopped(Run& run, const std::function<void()>& resumeStep) {
   for (;;) {
     const auto key = run.console.waitKeyFor(kStoppedWait);
@@ -80,9 +72,8 @@ void showReturnPrompt(Run& run) {
   console.setColours(7, 0);
 }
 
-void pollRunControl(Run& run, const std::function<void()>& resumeStep) {
-  pollOneKey(run);
-  if (run.keyIn.empty()) return;  // the usual case: nothing typed
+void handleRunControlKey(Run& run, const std::function<void()>& resumeStep) {
+  run.keyIn = keyText(run.console.takeTypedKey());
   if (isKey(run.keyIn, 'S')) {
     showStoppedScreen(run);
     waitWhileStopped(run, resumeStep);
