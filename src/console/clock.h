@@ -2,6 +2,7 @@
 // Time as the system needs it: a steady clock for pauses and the printer's
 // flush timer, and today's date.
 #include <chrono>
+#include <ctime>
 
 namespace addrlist {
 
@@ -23,7 +24,12 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   TimePoint now() override { return std::chrono::steady_clock::now(); }
-  CalendarDate today() override;  // the machine's local date
+  // The machine's local date; asked from the program's own thread only.
+  CalendarDate today() override;
+
+ private:
+  std::time_t dateMadeAt_ = -1;  // the second that date_ was worked out for
+  CalendarDate date_;
 };
 
 }  // namespace addrlist

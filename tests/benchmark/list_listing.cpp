@@ -1,7 +1,8 @@
 // Lists a master file in format 1, 2 or 3 to a printer file at 80 columns
 // through the program's own code, with the printer joined to the console as
-// in the program, a console that shows nothing and a delay step of 0: for
-// timing a whole listing against copying the same file with cat.
+// in the program, the program's own clocks, a console that shows nothing
+// and a delay step of 0: for timing a whole listing against copying the
+// same file with cat.
 //
 // usage: list-listing FORMAT MASTER_FILE PRINTER_FILE [WIDTH]
 //
@@ -17,7 +18,6 @@
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
 #include "silent_terminal.h"
-#include "support/virtual_clock.h"
 
 int main(int argc, char** argv) {
   using namespace addrlist;
@@ -27,13 +27,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: list-listing 1|2|3 MASTER_FILE PRINTER_FILE [80|132]\n");
     return 2;
   }
-  testing::VirtualClock clock;
   SilentTerminal terminal;
   TrapSlot trap;
+  SystemClock clock;
   Console console(terminal, clock, std::chrono::microseconds{0});
   FilePrinterPort port(argv[3]);
-  SystemClock printerClock;
-  PrinterDevice printer(port, PrinterEncoding::Utf8, printerClock, trap);
+  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
   printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
