@@ -192,6 +192,26 @@ TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
   EXPECT_EQ(terminal.waits, 1);
 }
 
+// A page heading asks for today's date while it is composed; the key
+// noticed there leaves with nothing of the heading on the paper.
+TEST_F(KeyTrapTest, LeavesACompositionWithNothingOfItPrinted) {
+  p.printer.write("before");
+  p.terminal.typeAfterPolls(Key::functionKey1(), 1);
+  LineComposer line;
+  bool titleComposed = false;
+  EXPECT_THROW(p.printer.writeComposed(line,
+                                       [&](LineComposer& heading) {
+                                         heading.writeLine("TITLE");
+                                         titleComposed = true;
+                                         heading.write(p.console.todayText());
+                                       }),
+               Left);
+  EXPECT_TRUE(titleComposed) << "the key is noticed while composing";
+  p.printer.write(" after");
+  p.printer.flush();
+  EXPECT_EQ(p.printerPort.bytes(), "before after");
+}
+
 TEST(ConsoleWithoutTrap, FunctionKey1IsIgnoredWhenNotArmed) {
   TestPlatform p;
   p.terminal.type(Key::functionKey1());
