@@ -8,6 +8,7 @@
 // slack kept after the end.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,10 @@ class ByteBuffer {
  public:
   ByteBuffer() : bytes_(kSlack + 256) {}
 
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    prefetchedTo_ = 0;
+  }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   std::string_view view() const { return {bytes_.data(), size_}; }
@@ -32,6 +36,16 @@ class ByteBuffer {
   // for the few bytes of a line end.
   void overwrite(std::size_t offset, const char* from, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) bytes_[offset + i] = from[i];
+  }
+  // Asks the processor to fetch, for writing, the bytes up to ahead + 192
+  // past the end that it was not asked for yet, so that appends soon after
+  // do not wait for them. A buffer that another thread has just sent from
+  // is not in this processor's cache.
+  void prepareToAppend(std::size_t ahead) {
+    const std::size_t to = size_ + ahead + kPrefetchedBytes;
+    if (prefetchedTo_ + kLineBytes > to) return;
+    prefetch(std::max(prefetchedTo_, size_ + ahead), to);
+    prefetchedTo_ = to;
   }
   // Removes the first count bytes.
   void dropFront(std::size_t count) {
@@ -84,6 +98,8 @@ class ByteBuffer {
 
  private:
   static constexpr std::size_t kSlack = 32;
+  static constexpr std::size_t kLineBytes = 64;
+  static constexpr std::size_t kPrefetchedBytes = 3 * kLineBytes;
   static constexpr char kBlankBlock[kSlack + 1] = "                                ";
 
   // Whole blocks of blanks: the last one may run into the slack, which
@@ -97,9 +113,13 @@ class ByteBuffer {
   }
   // Out of line, so that the inline appends stay small.
   void grow(std::size_t count);
+  // Prefetches the bytes from offset from to offset to for writing; they
+  // need not be in the buffer.
+  void prefetch(std::size_t from, std::size_t to) const;
 
   std::vector<char> bytes_;
   std::size_t size_ = 0;
+  std::size_t prefetchedTo_ = 0;  // the offset up to which prefetch was asked for
 };
 
 }  // namespace addrlist

@@ -19,6 +19,9 @@ constexpr std::chrono::milliseconds kFlushInterval{50};
 // so many operations only.
 constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
+// How far past the end of the buffer a composition asks for the bytes
+// that the next ones will be written to: two or three entries ahead.
+constexpr std::size_t kPrefetchAhead = 512;
 
 // Plain ASCII (32 to 126) is the same in UTF-8, and nearly every text a
 // listing prints is plain. Every byte that a listing prints is tested
@@ -169,6 +172,7 @@ void PrinterDevice::putLineEnd() {
 // plain composition is one plain text to test, and the blanks then become
 // line ends. (A byte 10 within a line is a glyph.)
 void PrinterDevice::beginComposition(LineComposer& composer) {
+  pending_.prepareToAppend(kPrefetchAhead);
   compositionStart_ = pending_.size();
   composer.startIn(pending_, column_, width_, encoding_ == PrinterEncoding::Cp437 ? "\r\n" : " ");
   composing_ = &composer;
