@@ -19,10 +19,6 @@ constexpr std::chrono::milliseconds kPollInterval{10};
 // How long to wait for the rest of an escape sequence before an ESC byte
 // counts as the Esc key.
 constexpr std::chrono::milliseconds kSequenceWait{30};
-// The console polls at every so many of its operations only; a poll looks
-// at the clock, which costs a listing more than its output does when done
-// at every operation.
-constexpr unsigned kOperationsPerPoll = 16;
 
 // The signal handler can only reach the saved modes through globals; they
 // are written once, before the handlers are installed.

@@ -30,6 +30,11 @@ class PosixTerminal final : public Terminal {
 
   void poll(ScreenModel& screen, std::vector<Key>& keys) override;
   unsigned pollsPerLook() const override;
+  // The console polls at every so many of its operations only. A poll
+  // looks at the clock, which takes about as long as a listing's
+  // operation; 64 operations take microseconds, far less than the 10 ms
+  // between two looks at the keyboard.
+  static constexpr unsigned kOperationsPerPoll = 64;
   void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) override;
   void beep() override;
   void present(ScreenModel& screen) override;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/posix_terminal.h"
 #include "console/terminal.h"
 
 namespace addrlist {
@@ -16,7 +17,7 @@ namespace addrlist {
 class SilentTerminal final : public Terminal {
  public:
   void poll(ScreenModel&, std::vector<Key>&) override { lastLook_ = std::chrono::steady_clock::now(); }
-  unsigned pollsPerLook() const override { return 16; }
+  unsigned pollsPerLook() const override { return PosixTerminal::kOperationsPerPoll; }
   void wait(ScreenModel&, std::chrono::milliseconds, std::vector<Key>&) override {
     throw std::logic_error("a timed listing never waits for a key");
   }
