@@ -25,6 +25,7 @@ void LineDevice::endComposition(LineComposer& composer) {
     throw std::logic_error("the device was written to while a composition was made");
   }
   putComposition(composer);
+  afterOperation();
 }
 
 void LineDevice::write(std::string_view text) {

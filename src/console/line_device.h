@@ -53,11 +53,15 @@ class LineDevice {
   // is then where the composition ends. Piece by piece with putRun and
   // putLineEnd, unless a device does it in one go.
   virtual void putComposition(const LineComposer& composed);
-  // The halves of writeComposed around compose: by default the composition
-  // is made in the composer's own buffer and then put out. A device that
-  // has it made in its own buffer ends it there, or drops it when compose
-  // failed.
-  virtual void beginComposition(LineComposer& composer) { composer.start(column_, width_); }
+  // The halves of writeComposed around compose, one call each: by default
+  // the operation begins (beforeOperation) and the composition is made in
+  // the composer's own buffer; it is then put out and the operation ends
+  // (afterOperation). A device that has it made in its own buffer ends it
+  // there, or drops it when compose failed.
+  virtual void beginComposition(LineComposer& composer) {
+    beforeOperation();
+    composer.start(column_, width_);
+  }
   virtual void endComposition(LineComposer& composer);
   virtual void dropComposition(LineComposer& composer) { composer.release(); }
 
@@ -72,7 +76,6 @@ class LineDevice {
 
 template <class Compose>
 void LineDevice::writeComposed(LineComposer& composer, Compose&& compose) {
-  beforeOperation();
   beginComposition(composer);
   // Drops the composition unless compose returned.
   struct DropUnlessComposed {
@@ -86,7 +89,6 @@ void LineDevice::writeComposed(LineComposer& composer, Compose&& compose) {
   compose(composer);
   guard.composed = true;
   endComposition(composer);
-  afterOperation();
 }
 
 }  // namespace addrlist

@@ -172,6 +172,7 @@ void PrinterDevice::putLineEnd() {
 // plain composition is one plain text to test, and the blanks then become
 // line ends. (A byte 10 within a line is a glyph.)
 void PrinterDevice::beginComposition(LineComposer& composer) {
+  beforeOperation();
   pending_.prepareToAppend(kPrefetchAhead);
   compositionStart_ = pending_.size();
   composer.startIn(pending_, column_, width_, encoding_ == PrinterEncoding::Cp437 ? "\r\n" : " ");
@@ -196,6 +197,7 @@ void PrinterDevice::endComposition(LineComposer& composer) {
   }
   column_ = composer.column();
   composer.release();
+  afterOperation();
 }
 
 void PrinterDevice::encodeComposition(LineComposer& composer) {
