@@ -26,6 +26,7 @@ const bool kHasPrefetchForWriting = processorPrefetchesForWriting();
 
 void ByteBuffer::grow(std::size_t count) {
   bytes_.resize(std::max(2 * bytes_.size(), size_ + count + kSlack));
+  prefetchedTo_ = 0;  // the bytes have moved
 }
 
 // Addresses past the buffer are never read or written: a prefetch only
@@ -35,7 +36,7 @@ void ByteBuffer::prefetch(std::size_t from, std::size_t to) const {
 #if defined(__x86_64__)
   if (kHasPrefetchForWriting) {
     for (std::size_t at = from; at < to; at += kLineBytes) {
-      __asm__ __volatile__("prefetchw %0" : : "m"(*reinterpret_cast<const char*>(base + at)));
+      __asm__ __volatile__("prefetchw (%0)" : : "r"(base + at));
     }
     return;
   }

@@ -52,6 +52,7 @@ class ByteBuffer {
     count = std::min(count, size_);
     std::memmove(bytes_.data(), bytes_.data() + count, size_ - count);
     size_ -= count;
+    prefetchedTo_ = 0;
   }
 
   // For writing in place: room for up to count bytes after the end (and

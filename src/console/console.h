@@ -27,8 +27,8 @@ class Console : public ScreenModel {
   void disarmKeyTrap();
   // Takes the keys that have arrived and runs the key trap's handler when
   // function key 1 was pressed. Every operation calls it; the terminal is
-  // asked at every pollsPerLook-th call, and only a key that it hands over
-  // can change anything here.
+  // polled (and may draw the screen) at every pollsPerLook-th call only,
+  // as nothing changes here but by a key that a poll hands over.
   void serviceInput() {
     if (++operationsSinceLook_ < pollsPerLook_) return;
     lookAtInput();

@@ -14,7 +14,8 @@ class Terminal {
   virtual ~Terminal() = default;
 
   // Appends the keys that have arrived and may draw the screen; never
-  // waits. The console calls it at every pollsPerLook-th of its operations.
+  // waits. The console calls it at every pollsPerLook-th of its
+  // operations, and after every wait.
   virtual void poll(ScreenModel& screen, std::vector<Key>& keys) = 0;
   // How many console operations go to one poll: a terminal whose poll
   // costs a system call has it called only every so many operations, which

@@ -269,5 +269,63 @@ TEST(LineComposer, ACompositionThatFailsPutsOutNothing) {
   }
 }
 
+// While a composition is made in the printer's buffer, the printer sends
+// nothing and takes nothing else, as the half-made entry would reach the
+// paper; abandoning the printer drops the composition with the rest.
+TEST(LineComposer, ThePrinterSendsNothingWhileACompositionIsMadeInItsBuffer) {
+  const struct {
+    const char* what;
+    std::function<void(PrinterDevice&)> meanwhile;
+  } cases[] = {
+      {"a flush", [](PrinterDevice& d) { d.flush(); }},
+      {"a flush before a wait", [](PrinterDevice& d) { d.flushBeforeWait(); }},
+      {"the end of the output", [](PrinterDevice& d) { d.finish(); }},
+      {"a form feed", [](PrinterDevice& d) { d.formFeed(); }},
+  };
+  for (const auto& c : cases) {
+    Printer p;
+    p.device.write("before ");
+    LineComposer line;
+    EXPECT_THROW(p.device.writeComposed(line,
+                                        [&](LineComposer& l) {
+                                          l.writeLine("half of it");
+                                          c.meanwhile(p.device);
+                                        }),
+                 std::logic_error)
+        << c.what;
+    p.device.write("after");
+    EXPECT_EQ(p.sent(), "before after") << c.what;
+  }
+  Printer p;
+  p.device.write("dropped ");
+  LineComposer line;
+  EXPECT_THROW(p.device.writeComposed(line,
+                                      [&](LineComposer& l) {
+                                        l.writeLine("half of it");
+                                        p.device.abandon();
+                                        l.write("more");
+                                      }),
+               std::logic_error);
+  p.device.write("after");
+  EXPECT_EQ(p.sent(), "after");
+}
+
+// A copy of a composer holds the same composition in its own buffer, also
+// while the original composes in the printer's, and goes its own way.
+TEST(LineComposer, ACopyHoldsTheSameCompositionInItsOwnBuffer) {
+  Printer p;
+  p.device.write("before ");
+  LineComposer line;
+  p.device.writeComposed(line, [](LineComposer& l) {
+    l.writeLine("first");
+    l.write("second");
+    LineComposer copy = l;
+    EXPECT_EQ(shown(copy), "first|second");
+    EXPECT_EQ(copy.column(), 7);
+    copy.write(" of the copy");
+  });
+  EXPECT_EQ(p.sent(), "before first\nsecond");
+}
+
 }  // namespace
 }  // namespace addrlist
