@@ -46,8 +46,8 @@ class LineComposer {
     text_ = &own_;
     base_ = 0;
     lineEnds_ = other.lineEnds_;
-    lineEndBytes_ = other.lineEndBytes_;
-    std::copy(std::begin(other.lineEndPair_), std::end(other.lineEndPair_), lineEndPair_);
+    std::copy(std::begin(other.lineEnd_), std::end(other.lineEnd_), lineEnd_);
+    lineEndLength_ = other.lineEndLength_;
     startColumn_ = other.startColumn_;
     column_ = other.column_;
     width_ = other.width_;
@@ -59,7 +59,7 @@ class LineComposer {
   void start(int column, int width) { begin(own_, column, width, {}); }
   // Begins one after what buffer holds, with lineEndBytes (at most two) at
   // every line end, until release: nothing else may write to buffer
-  // meanwhile.
+  // meanwhile. The bytes are copied.
   void startIn(ByteBuffer& buffer, int column, int width, std::string_view lineEndBytes) {
     begin(buffer, column, width, lineEndBytes);
   }
@@ -70,7 +70,7 @@ class LineComposer {
     text_ = &own_;
     base_ = 0;
     lineEnds_.clear();
-    lineEndBytes_ = {};
+    lineEndLength_ = 0;
   }
   // The same, but first the composition is copied to the composer's own
   // buffer, line-end bytes and all, so that the other buffer may drop it.
@@ -83,12 +83,12 @@ class LineComposer {
     base_ = 0;
   }
   // Writes bytes, as many as the line-end bytes, in their place at every
-  // line end; they are then the line-end bytes, and must outlive the
-  // composition as those do.
+  // line end; they are then the line-end bytes.
   void replaceLineEndBytes(std::string_view bytes) {
-    bytes = bytes.substr(0, lineEndBytes_.size());
-    for (const std::size_t end : lineEnds_) text_->overwrite(base_ + end, bytes.data(), bytes.size());
-    lineEndBytes_ = bytes;
+    bytes = bytes.substr(0, lineEndLength_);
+    setLineEnd(bytes);
+    ByteBuffer& text = *text_;
+    for (const std::size_t end : lineEnds_) text.overwrite(base_ + end, bytes.data(), bytes.size());
   }
 
   void write(std::string_view text) {
@@ -121,7 +121,7 @@ class LineComposer {
   }
   void lineEnd() {
     lineEnds_.push_back(text_->size() - base_);
-    text_->appendUpToTwo(lineEndPair_, lineEndBytes_.size());
+    text_->appendUpToTwo(lineEnd_, lineEndLength_);
     column_ = 1;
   }
   // Moves to column (writing blanks up to it), on the next line when the
@@ -188,7 +188,7 @@ class LineComposer {
     for (const std::size_t end : lineEnds_) {
       if (end > from) run(all.substr(from, end - from));
       lineEnd();
-      from = end + lineEndBytes_.size();
+      from = end + lineEndLength_;
     }
     if (from < all.size()) run(all.substr(from));
   }
@@ -202,9 +202,12 @@ class LineComposer {
     startColumn_ = column;
     column_ = column;
     width_ = width;
-    lineEndBytes_ = lineEndBytes.substr(0, 2);
-    lineEndPair_[0] = lineEndBytes_.empty() ? '\0' : lineEndBytes_[0];
-    lineEndPair_[1] = lineEndBytes_.size() < 2 ? '\0' : lineEndBytes_[1];
+    setLineEnd(lineEndBytes.substr(0, 2));
+  }
+  void setLineEnd(std::string_view bytes) {
+    lineEndLength_ = bytes.size();
+    lineEnd_[0] = bytes.empty() ? '\0' : bytes[0];
+    lineEnd_[1] = bytes.size() < 2 ? '\0' : bytes[1];
   }
   // True when length characters leave the line short of its width, so
   // that neither rule applies. A column past the width (after the width
@@ -260,8 +263,8 @@ class LineComposer {
   ByteBuffer* text_ = &own_;           // where the composition is made
   std::size_t base_ = 0;               // where in *text_ it begins
   std::vector<std::size_t> lineEnds_;  // where, from base_, each line end's bytes begin
-  std::string_view lineEndBytes_;      // at most two
-  char lineEndPair_[2] = {};           // the same, as appendUpToTwo takes them
+  char lineEnd_[2] = {};               // the line-end bytes, lineEndLength_ of them
+  std::size_t lineEndLength_ = 0;
   int startColumn_ = 1;
   int column_ = 1;
   int width_ = 80;

@@ -49,10 +49,6 @@ class LineDevice {
   virtual void putRun(std::string_view run) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
-  // Puts out a composition that begins at the current column; the column
-  // is then where the composition ends. Piece by piece with putRun and
-  // putLineEnd, unless a device does it in one go.
-  virtual void putComposition(const LineComposer& composed);
   // The halves of writeComposed around compose, one call each: by default
   // the operation begins (beforeOperation) and the composition is made in
   // the composer's own buffer; it is then put out and the operation ends
@@ -71,6 +67,11 @@ class LineDevice {
   int width_;
 
  private:
+  // Puts out a composition that begins at the current column, piece by
+  // piece with putRun and putLineEnd; the column is then where the
+  // composition ends.
+  void putComposition(const LineComposer& composed);
+
   LineComposer scratch_;
 };
 

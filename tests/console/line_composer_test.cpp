@@ -276,11 +276,13 @@ TEST(LineComposer, ThePrinterSendsNothingWhileACompositionIsMadeInItsBuffer) {
   const struct {
     const char* what;
     std::function<void(PrinterDevice&)> meanwhile;
+    std::string paper;
   } cases[] = {
-      {"a flush", [](PrinterDevice& d) { d.flush(); }},
-      {"a flush before a wait", [](PrinterDevice& d) { d.flushBeforeWait(); }},
-      {"the end of the output", [](PrinterDevice& d) { d.finish(); }},
-      {"a form feed", [](PrinterDevice& d) { d.formFeed(); }},
+      {"a flush", [](PrinterDevice& d) { d.flush(); }, "before after"},
+      {"a flush before a wait", [](PrinterDevice& d) { d.flushBeforeWait(); }, "before after"},
+      {"the end of the output", [](PrinterDevice& d) { d.finish(); }, "before after"},
+      {"a form feed", [](PrinterDevice& d) { d.formFeed(); }, "before after"},
+      {"abandoning the printer", [](PrinterDevice& d) { d.abandon(); }, "after"},
   };
   for (const auto& c : cases) {
     Printer p;
@@ -290,24 +292,13 @@ TEST(LineComposer, ThePrinterSendsNothingWhileACompositionIsMadeInItsBuffer) {
                                         [&](LineComposer& l) {
                                           l.writeLine("half of it");
                                           c.meanwhile(p.device);
+                                          l.write("more");
                                         }),
                  std::logic_error)
         << c.what;
     p.device.write("after");
-    EXPECT_EQ(p.sent(), "before after") << c.what;
+    EXPECT_EQ(p.sent(), c.paper) << c.what;
   }
-  Printer p;
-  p.device.write("dropped ");
-  LineComposer line;
-  EXPECT_THROW(p.device.writeComposed(line,
-                                      [&](LineComposer& l) {
-                                        l.writeLine("half of it");
-                                        p.device.abandon();
-                                        l.write("more");
-                                      }),
-               std::logic_error);
-  p.device.write("after");
-  EXPECT_EQ(p.sent(), "after");
 }
 
 // A copy of a composer holds the same composition in its own buffer, also
