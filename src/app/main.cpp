@@ -46,11 +46,9 @@ int run(const std::string& contextPath) {
   Console console(terminal, clock, setting.delayStep);
   auto port = makePrinterPort(setting.printerDestination);
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
-  printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
-  files.readAheadInBackground(true);
   ExecTransfer transfer([&terminal] { terminal.restore(); });
 
   Run programRun(console, printer, files, trap);

@@ -21,38 +21,17 @@ class ByteBuffer {
  public:
   ByteBuffer() : bytes_(kSlack + 256) {}
 
-  void clear() {
-    size_ = 0;
-    prefetchedTo_ = 0;
-  }
+  void clear() { size_ = 0; }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   std::string_view view() const { return {bytes_.data(), size_}; }
   // Makes room for count bytes after the end at once.
   void reserve(std::size_t count) { reserveFor(count); }
-  // Drops the bytes from size on.
-  void truncate(std::size_t size) { size_ = std::min(size, size_); }
-  // Writes count bytes over those from offset on, which the buffer holds;
-  // for the few bytes of a line end.
-  void overwrite(std::size_t offset, const char* from, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) bytes_[offset + i] = from[i];
-  }
-  // Asks the processor to fetch, for writing, the bytes up to ahead + 192
-  // past the end that it was not asked for yet, so that appends soon after
-  // do not wait for them. A buffer that another thread has just sent from
-  // is not in this processor's cache.
-  void prepareToAppend(std::size_t ahead) {
-    const std::size_t to = size_ + ahead + kPrefetchedBytes;
-    if (prefetchedTo_ + kLineBytes > to) return;
-    prefetch(std::max(prefetchedTo_, size_ + ahead), to);
-    prefetchedTo_ = to;
-  }
   // Removes the first count bytes.
   void dropFront(std::size_t count) {
     count = std::min(count, size_);
     std::memmove(bytes_.data(), bytes_.data() + count, size_ - count);
     size_ -= count;
-    prefetchedTo_ = 0;
   }
 
   // For writing in place: room for up to count bytes after the end (and
@@ -69,14 +48,6 @@ class ByteBuffer {
     size_ += count;
   }
 
-  // Appends count bytes, at most two, of from[0] and from[1]: both are
-  // stored, into the slack when count is smaller, so that a piece of a
-  // length known only at run time costs no branches.
-  void appendUpToTwo(const char (&from)[2], std::size_t count) {
-    reserveFor(count);
-    std::memcpy(bytes_.data() + size_, from, 2);
-    size_ += count;
-  }
   // As many blanks as asked, then count bytes from from, with one look at
   // the room.
   void appendBlanksThen(std::size_t blanks, const char* from, std::size_t count) {
@@ -99,8 +70,6 @@ class ByteBuffer {
 
  private:
   static constexpr std::size_t kSlack = 32;
-  static constexpr std::size_t kLineBytes = 64;
-  static constexpr std::size_t kPrefetchedBytes = 3 * kLineBytes;
   static constexpr char kBlankBlock[kSlack + 1] = "                                ";
 
   // Whole blocks of blanks: the last one may run into the slack, which
@@ -114,13 +83,9 @@ class ByteBuffer {
   }
   // Out of line, so that the inline appends stay small.
   void grow(std::size_t count);
-  // Prefetches the bytes from offset from to offset to for writing; they
-  // need not be in the buffer.
-  void prefetch(std::size_t from, std::size_t to) const;
 
   std::vector<char> bytes_;
   std::size_t size_ = 0;
-  std::size_t prefetchedTo_ = 0;  // the offset up to which prefetch was asked for
 };
 
 }  // namespace addrlist

@@ -20,7 +20,7 @@ void LineComposer::advance(int count) {
 void LineComposer::place(std::string_view text) {
   while (!text.empty()) {
     const auto run = std::min(static_cast<std::size_t>(roomInLine()), text.size());
-    text_->append(text.data(), run);
+    text_.append(text.data(), run);
     text.remove_prefix(run);
     advance(static_cast<int>(run));
   }
@@ -50,7 +50,7 @@ void LineComposer::writeAtAcrossLines(int column, std::string_view text) {
 void LineComposer::writeBlanksAcrossLines(int count) {
   while (count > 0) {
     const int run = std::min(count, roomInLine());
-    text_->appendBlanks(static_cast<std::size_t>(run));
+    text_.appendBlanks(static_cast<std::size_t>(run));
     advance(run);
     count -= run;
   }

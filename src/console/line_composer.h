@@ -9,14 +9,12 @@
 // Every text, blank and line end that a device writes is placed here, and
 // a listing composes each of its entry lines here before handing it over,
 // so that an entry costs one device operation instead of one per field.
-// A device that puts out bytes as they are (the printer) may have the
-// composition made straight in its own buffer, with its line-end bytes
-// among the characters, so that nothing is copied again. The common cases,
+// The composition is made in the composer's own buffer, which is reused
+// from one composition to the next. The common cases,
 // a text that fits in the rest of its line and a move to a column further
 // on, are inline and short because a long listing runs them for every
 // field it prints; whatever reaches the end of a line takes the general
 // way.
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -35,60 +33,13 @@ struct ColumnText {
 
 class LineComposer {
  public:
-  LineComposer() = default;
-  // A copy holds the same composition, in its own buffer.
-  LineComposer(const LineComposer& other) { *this = other; }
-  LineComposer& operator=(const LineComposer& other) {
-    if (this == &other) return *this;
-    const std::string_view composed = other.text();
-    own_.clear();
-    own_.append(composed.data(), composed.size());
-    text_ = &own_;
-    base_ = 0;
-    lineEnds_ = other.lineEnds_;
-    std::copy(std::begin(other.lineEnd_), std::end(other.lineEnd_), lineEnd_);
-    lineEndLength_ = other.lineEndLength_;
-    startColumn_ = other.startColumn_;
-    column_ = other.column_;
-    width_ = other.width_;
-    return *this;
-  }
-
-  // Begins a composition at column (1-based) on lines of width columns, in
-  // the composer's own buffer.
-  void start(int column, int width) { begin(own_, column, width, {}); }
-  // Begins one after what buffer holds, with lineEndBytes (at most two) at
-  // every line end, until release: nothing else may write to buffer
-  // meanwhile. The bytes are copied.
-  void startIn(ByteBuffer& buffer, int column, int width, std::string_view lineEndBytes) {
-    begin(buffer, column, width, lineEndBytes);
-  }
-  // Leaves the composition where it stands and goes back to the composer's
-  // own buffer, with nothing composed.
-  void release() {
-    own_.clear();
-    text_ = &own_;
-    base_ = 0;
+  // Begins a composition at column (1-based) on lines of width columns.
+  void start(int column, int width) {
+    text_.clear();
     lineEnds_.clear();
-    lineEndLength_ = 0;
-  }
-  // The same, but first the composition is copied to the composer's own
-  // buffer, line-end bytes and all, so that the other buffer may drop it.
-  void releaseKeepingCopy() {
-    if (text_ == &own_) return;
-    ByteBuffer& other = *text_;
-    own_.clear();
-    own_.append(other.view().data() + base_, other.size() - base_);
-    text_ = &own_;
-    base_ = 0;
-  }
-  // Writes bytes, as many as the line-end bytes, in their place at every
-  // line end; they are then the line-end bytes.
-  void replaceLineEndBytes(std::string_view bytes) {
-    bytes = bytes.substr(0, lineEndLength_);
-    setLineEnd(bytes);
-    ByteBuffer& text = *text_;
-    for (const std::size_t end : lineEnds_) text.overwrite(base_ + end, bytes.data(), bytes.size());
+    startColumn_ = column;
+    column_ = column;
+    width_ = width;
   }
 
   void write(std::string_view text) {
@@ -120,8 +71,7 @@ class LineComposer {
     lineEnd();
   }
   void lineEnd() {
-    lineEnds_.push_back(text_->size() - base_);
-    text_->appendUpToTwo(lineEnd_, lineEndLength_);
+    lineEnds_.push_back(text_.size());
     column_ = 1;
   }
   // Moves to column (writing blanks up to it), on the next line when the
@@ -140,7 +90,7 @@ class LineComposer {
       const auto gap = static_cast<std::size_t>(column - column_);
       const bool fits = fitsBeforeLineEnd(gap + text.size());
       if (fits || fillsLine(gap + text.size())) {
-        text_->appendBlanksThen(gap, text.data(), text.size());
+        text_.appendBlanksThen(gap, text.data(), text.size());
         column_ = column + static_cast<int>(text.size());
         if (!fits) lineEnd();
         return;
@@ -159,7 +109,7 @@ class LineComposer {
       writeEachAt(fields);
       return;
     }
-    char* const stretch = text_->appendBlanks(static_cast<std::size_t>(end - column_));
+    char* const stretch = text_.appendBlanks(static_cast<std::size_t>(end - column_));
     for (const ColumnText& field : fields) {
       if (!field.text.empty()) copyBytes(stretch + (field.column - column_), field.text.data(), field.text.size());
     }
@@ -177,38 +127,23 @@ class LineComposer {
   int startColumn() const { return startColumn_; }
   int column() const { return column_; }
   int width() const { return width_; }
-  // The whole composition, with the line-end bytes among the characters.
-  std::string_view text() const { return text_->view().substr(base_); }
+  // The characters of the composition, without its line ends.
+  std::string_view text() const { return text_.view(); }
   // The composition in order: run(characters) for each non-empty run of
-  // one line, lineEnd() where a line ends (its bytes left out).
-  template <class Run, class LineEnd>
-  void forEachPiece(Run&& run, LineEnd&& lineEnd) const {
+  // one line, lineEnd() where a line ends.
+  template <class PutRun, class PutLineEnd>
+  void forEachPiece(PutRun&& run, PutLineEnd&& lineEnd) const {
     const std::string_view all = text();
     std::size_t from = 0;
     for (const std::size_t end : lineEnds_) {
       if (end > from) run(all.substr(from, end - from));
       lineEnd();
-      from = end + lineEndLength_;
+      from = end;
     }
     if (from < all.size()) run(all.substr(from));
   }
 
  private:
-  void begin(ByteBuffer& buffer, int column, int width, std::string_view lineEndBytes) {
-    if (&buffer == &own_) own_.clear();
-    text_ = &buffer;
-    base_ = buffer.size();
-    lineEnds_.clear();
-    startColumn_ = column;
-    column_ = column;
-    width_ = width;
-    setLineEnd(lineEndBytes.substr(0, 2));
-  }
-  void setLineEnd(std::string_view bytes) {
-    lineEndLength_ = bytes.size();
-    lineEnd_[0] = bytes.empty() ? '\0' : bytes[0];
-    lineEnd_[1] = bytes.size() < 2 ? '\0' : bytes[1];
-  }
   // True when length characters leave the line short of its width, so
   // that neither rule applies. A column past the width (after the width
   // was made smaller) leaves no room at all.
@@ -239,11 +174,11 @@ class LineComposer {
     return end;
   }
   void appendInLine(std::string_view text) {
-    text_->append(text.data(), text.size());
+    text_.append(text.data(), text.size());
     column_ += static_cast<int>(text.size());
   }
   void appendBlanksInLine(int count) {
-    text_->appendBlanks(static_cast<std::size_t>(count));
+    text_.appendBlanks(static_cast<std::size_t>(count));
     column_ += count;
   }
 
@@ -259,12 +194,8 @@ class LineComposer {
   int roomInLine() const;
   void advance(int count);
 
-  ByteBuffer own_;
-  ByteBuffer* text_ = &own_;           // where the composition is made
-  std::size_t base_ = 0;               // where in *text_ it begins
-  std::vector<std::size_t> lineEnds_;  // where, from base_, each line end's bytes begin
-  char lineEnd_[2] = {};               // the line-end bytes, lineEndLength_ of them
-  std::size_t lineEndLength_ = 0;
+  ByteBuffer text_;                    // the characters placed
+  std::vector<std::size_t> lineEnds_;  // where in text_ each line ends
   int startColumn_ = 1;
   int column_ = 1;
   int width_ = 80;

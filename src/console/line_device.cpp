@@ -7,6 +7,9 @@
 namespace addrlist {
 
 void LineDevice::putComposition(const LineComposer& composed) {
+  if (composed.startColumn() != column_ || composed.width() != width_) {
+    throw std::logic_error("the device was written to while a composition was made");
+  }
   composed.forEachPiece(
       [this](std::string_view run) {
         putRun(run);
@@ -16,16 +19,6 @@ void LineDevice::putComposition(const LineComposer& composed) {
         putLineEnd();
         column_ = 1;
       });
-}
-
-void LineDevice::endComposition(LineComposer& composer) {
-  // Written to while composing, the device is no longer where the
-  // composition began, and it could reach past the line.
-  if (composer.startColumn() != column_ || composer.width() != width_) {
-    throw std::logic_error("the device was written to while a composition was made");
-  }
-  putComposition(composer);
-  afterOperation();
 }
 
 void LineDevice::write(std::string_view text) {

@@ -49,18 +49,6 @@ class LineDevice {
   virtual void putRun(std::string_view run) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
-  // The halves of writeComposed around compose, one call each: by default
-  // the operation begins (beforeOperation) and the composition is made in
-  // the composer's own buffer; it is then put out and the operation ends
-  // (afterOperation). A device that has it made in its own buffer ends it
-  // there, or drops it when compose failed.
-  virtual void beginComposition(LineComposer& composer) {
-    beforeOperation();
-    composer.start(column_, width_);
-  }
-  virtual void endComposition(LineComposer& composer);
-  virtual void dropComposition(LineComposer& composer) { composer.release(); }
-
   // The column and width are kept here, where every operation reads them;
   // devices set them.
   int column_ = 1;
@@ -69,7 +57,9 @@ class LineDevice {
  private:
   // Puts out a composition that begins at the current column, piece by
   // piece with putRun and putLineEnd; the column is then where the
-  // composition ends.
+  // composition ends. Throws when the device was written to while the
+  // composition was made: it is then no longer where the composition
+  // began, and the composition could reach past the line.
   void putComposition(const LineComposer& composed);
 
   LineComposer scratch_;
@@ -77,19 +67,11 @@ class LineDevice {
 
 template <class Compose>
 void LineDevice::writeComposed(LineComposer& composer, Compose&& compose) {
-  beginComposition(composer);
-  // Drops the composition unless compose returned.
-  struct DropUnlessComposed {
-    LineDevice& device;
-    LineComposer& composer;
-    bool composed = false;
-    ~DropUnlessComposed() {
-      if (!composed) device.dropComposition(composer);
-    }
-  } guard{*this, composer};
+  beforeOperation();
+  composer.start(column_, width_);
   compose(composer);
-  guard.composed = true;
-  endComposition(composer);
+  putComposition(composer);
+  afterOperation();
 }
 
 }  // namespace addrlist

@@ -5,18 +5,14 @@
 //
 // Buffering: output is collected and sent when the buffer is full, when
 // about 50 ms have passed since the last sending, before every wait for the
-// user and at the end. With sending in the background, the first two hand
-// the buffer to a thread of its own and the listing goes on; the others
-// always wait until everything is sent. The operation
-// that can fail is therefore the open or a flush, and that is the step the
-// error trap performs again: a flush that fails keeps the bytes it could
-// not send, and the retry sends exactly those, so no text is ever printed
-// twice. A failure in the background is the failure of the next flush.
+// user and at the end. The operation that can fail is therefore the open or
+// a flush, and that is the step the error trap performs again: a flush that
+// fails keeps the bytes it could not send, and the retry sends exactly
+// those, so no text is ever printed twice.
 #include <chrono>
 #include <functional>
 #include <string>
 
-#include "console/background_sender.h"
 #include "console/byte_buffer.h"
 #include "console/clock.h"
 #include "console/error_trap.h"
@@ -53,10 +49,6 @@ class PrinterDevice final : public LineDevice {
   // Runs at the start of every printer operation, so that the
   // return-to-menu key is noticed there too.
   void setOperationHook(std::function<void()> hook) { operationHook_ = std::move(hook); }
-  // Sends full buffers and the timed sendings from a thread of its own, as
-  // the program's real printer does. Off, every sending is done at once,
-  // which tests of what the port was sent when rely on.
-  void setSendInBackground(bool on) { sendInBackground_ = on; }
   // Sends the output of every operation on its own and waits for it (a
   // text, a composed line, a line end, a form feed), so that a test can
   // make every single output fail.
@@ -67,39 +59,24 @@ class PrinterDevice final : public LineDevice {
   void afterOperation() override;
   void putRun(std::string_view run) override;
   void putLineEnd() override;
-  // A composition is made straight in the buffer, and the buffer is left
-  // alone until it ends or is dropped: every other operation meanwhile is
-  // refused.
-  void beginComposition(LineComposer& composer) override;
-  void endComposition(LineComposer& composer) override;
-  void dropComposition(LineComposer& composer) override;
 
  private:
-  // The sending when the buffer is full or the time has come: handed to
-  // the background sender, or a flush.
-  void sendBuffered();
   // Marks the printer as failing while step runs, so that a wait inside the
   // error trap does not send again; the mark stays when step throws.
   template <class Step>
   void guardedAgainstReentry(Step&& step);
   void openIfNeeded();
-  void refuseWhileComposing() const;
-  // A composition of bytes that are not all plain, put out again piece by
-  // piece in UTF-8.
-  void encodeComposition(LineComposer& composer);
+  // Sends the buffered bytes; on a failure the bytes not sent stay.
+  void sendPending();
 
   PrinterPort& port_;
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
   ByteBuffer pending_;
-  LineComposer* composing_ = nullptr;  // the composer making its composition in pending_
-  std::size_t compositionStart_ = 0;   // where in pending_ it begins
-  BackgroundSender sender_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;
   bool flushEveryOperation_ = false;
-  bool sendInBackground_ = false;
   bool portOpen_ = false;
   bool failing_ = false;
   std::function<void()> operationHook_;

@@ -13,18 +13,10 @@ constexpr std::size_t kLongestTextLine = 64 * 1024;
 RecordFiles::~RecordFiles() { closeAll(); }
 
 void RecordFiles::closeAll() {
-  // A block still being read ahead would be read from a handle that a file
-  // opened next may be given again.
-  if (background_) background_->forget();
   for (auto& file : files_) {
     if (file) store_.close(file->handle);
   }
   files_.clear();
-}
-
-void RecordFiles::readAheadInBackground(bool on) {
-  if (on && !background_) background_ = std::make_unique<ReadAhead>(store_);
-  if (!on) background_.reset();
 }
 
 RecordFiles::FileId RecordFiles::add(FileStore::Handle handle, std::size_t recordLength) {
@@ -76,21 +68,15 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
 
 void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
   const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
-  // A block that follows on from the last one is taken as part of a
-  // reading from start to end (the first block of a file is too); only
-  // then is the block after it read ahead.
-  const bool followsOn = offset == file.blockOffset + file.block.size();
-  if (background_ && background_->take(file.handle, offset, want, file.block)) {
-    // The block was read a while ago: of a file cut short since, only what
-    // it still holds counts.
-    const std::uint64_t length = store_.size(file.handle);
-    if (offset + file.block.size() > length) file.block.resize(length > offset ? static_cast<std::size_t>(length - offset) : 0);
-  } else {
-    file.block.resize(want);
+  file.block.resize(want);
+  try {
     file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));
+  } catch (...) {
+    // Nothing is in hand after a failed read, not even the block before.
+    file.block.clear();
+    throw;
   }
   file.blockOffset = offset;
-  if (background_ && followsOn && file.block.size() == want) background_->start(file.handle, offset + want, want);
 }
 
 std::uint64_t RecordFiles::length(FileId id) {

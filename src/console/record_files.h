@@ -4,7 +4,6 @@
 // reading only; the system never writes its data files. Each operation is
 // one step for the error trap.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +11,6 @@
 
 #include "console/error_trap.h"
 #include "console/file_store.h"
-#include "console/read_ahead.h"
 
 namespace addrlist {
 
@@ -63,10 +61,6 @@ class RecordFiles {
   // How many bytes a record read fetches ahead (at least one record). Tests
   // make it one record, so that every record read reaches the files.
   void setReadAheadBytes(std::size_t bytes) { readAheadBytes_ = bytes; }
-  // Reads the next block of a file read from start to end in the
-  // background, while the records of the one before are served, as the
-  // program does; tests that count the reads of a file leave it off.
-  void readAheadInBackground(bool on);
 
   FileId openText(const std::string& name);
   // The next line without its line end; nothing at the end of the file.
@@ -90,7 +84,6 @@ class RecordFiles {
   TrapSlot& trap_;
   std::vector<std::optional<OpenFile>> files_;
   std::size_t readAheadBytes_ = 256 * 1024;
-  std::unique_ptr<ReadAhead> background_;
 };
 
 }  // namespace addrlist

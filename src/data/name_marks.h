@@ -31,11 +31,7 @@ struct FirstTwoMarks {
   friend bool operator==(const FirstTwoMarks&, const FirstTwoMarks&) = default;
 };
 
-// Every key is searched here: in blocks of 16 bytes where the processor
-// can, for keys of 16 to 32 bytes (the key field has 25); otherwise, and
-// for keys of other lengths, one byte at a time.
+// Where the first two marks of key stand, found from its start.
 FirstTwoMarks findFirstTwoMarks(std::string_view key);
-// The search one byte at a time.
-FirstTwoMarks findFirstTwoMarksOneByOne(std::string_view key);
 
 }  // namespace addrlist

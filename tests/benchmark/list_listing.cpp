@@ -33,11 +33,9 @@ int main(int argc, char** argv) {
   Console console(terminal, clock, std::chrono::microseconds{0});
   FilePrinterPort port(argv[3]);
   PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
-  printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
-  files.readAheadInBackground(true);
   Run run(console, printer, files, trap);
   run.context.masterFileName = argv[2];
   run.context.headingText = std::string(79, '=');

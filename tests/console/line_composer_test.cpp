@@ -162,10 +162,9 @@ struct Printer {
 // A listing composes a line and hands it over at once. Each operation on
 // its own starts from the column the one before left the device in, so the
 // paper and the column after them show whether the device keeps its column
-// right across the line ends of a composition. The printer composes in its
-// own buffer after what it holds, with its line ends in place; bytes that
-// are not plain (byte 10 among them) are glyphs in UTF-8 and stay as they
-// are in the printer's code page.
+// right across the line ends of a composition. Bytes that are not plain
+// (byte 10 among them) are glyphs in UTF-8 and stay as they are in the
+// printer's code page.
 TEST(LineComposer, AComposedLineGivesThePaperOfItsOperationsOneByOne) {
   const std::vector<std::function<void(LineComposer&)>> composed = {
       [](LineComposer& l) {
@@ -263,59 +262,10 @@ TEST(LineComposer, ACompositionThatFailsPutsOutNothing) {
                    std::logic_error);
       device->writeComposed(line, [](LineComposer& l) { l.write("after"); });
     }
-    EXPECT_EQ(p.sent(), "before after");
+    EXPECT_EQ(p.sent(), "before meanwhile after") << "what was written meanwhile, and nothing of the compositions";
     EXPECT_EQ(screen.rowText(1).substr(0, 23), "before meanwhile after ") << "what was written meanwhile, and nothing of the compositions";
     EXPECT_EQ(screen.column(), 23);
   }
-}
-
-// While a composition is made in the printer's buffer, the printer sends
-// nothing and takes nothing else, as the half-made entry would reach the
-// paper; abandoning the printer drops the composition with the rest.
-TEST(LineComposer, ThePrinterSendsNothingWhileACompositionIsMadeInItsBuffer) {
-  const struct {
-    const char* what;
-    std::function<void(PrinterDevice&)> meanwhile;
-    std::string paper;
-  } cases[] = {
-      {"a flush", [](PrinterDevice& d) { d.flush(); }, "before after"},
-      {"a flush before a wait", [](PrinterDevice& d) { d.flushBeforeWait(); }, "before after"},
-      {"the end of the output", [](PrinterDevice& d) { d.finish(); }, "before after"},
-      {"a form feed", [](PrinterDevice& d) { d.formFeed(); }, "before after"},
-      {"abandoning the printer", [](PrinterDevice& d) { d.abandon(); }, "after"},
-  };
-  for (const auto& c : cases) {
-    Printer p;
-    p.device.write("before ");
-    LineComposer line;
-    EXPECT_THROW(p.device.writeComposed(line,
-                                        [&](LineComposer& l) {
-                                          l.writeLine("half of it");
-                                          c.meanwhile(p.device);
-                                          l.write("more");
-                                        }),
-                 std::logic_error)
-        << c.what;
-    p.device.write("after");
-    EXPECT_EQ(p.sent(), c.paper) << c.what;
-  }
-}
-
-// A copy of a composer holds the same composition in its own buffer, also
-// while the original composes in the printer's, and goes its own way.
-TEST(LineComposer, ACopyHoldsTheSameCompositionInItsOwnBuffer) {
-  Printer p;
-  p.device.write("before ");
-  LineComposer line;
-  p.device.writeComposed(line, [](LineComposer& l) {
-    l.writeLine("first");
-    l.write("second");
-    LineComposer copy = l;
-    EXPECT_EQ(shown(copy), "first|second");
-    EXPECT_EQ(copy.column(), 7);
-    copy.write(" of the copy");
-  });
-  EXPECT_EQ(p.sent(), "before first\nsecond");
 }
 
 }  // namespace

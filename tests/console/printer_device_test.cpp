@@ -140,15 +140,14 @@ TEST(PrinterDevice, AFailedFlushKeepsItsBytesAndTheRetrySendsExactlyThose) {
   EXPECT_EQ(trap.codes, std::vector<int>{errorCode::outOfPaper});
 }
 
-// Sent in the background, a long listing's buffers reach the port whole
-// and in order, and a fault of one of them is the fault of a later flush:
-// after its retry the paper is that of a run without the fault.
-TEST(PrinterDevice, InTheBackgroundAFaultIsRetriedLaterAndThePaperIsWhole) {
+// A long listing's buffers reach the port whole and in order, and after
+// the retry of a fault in one of them the paper is that of a run without
+// the fault.
+TEST(PrinterDevice, AFaultInALongListingIsRetriedAndThePaperIsWhole) {
   for (const int failing : {0, 2, 3, 5}) {
     PrinterFixture f;
     RetryingTrap trap;
     f.trap.install(trap);
-    f.printer.setSendInBackground(true);
     if (failing != 0) f.port.failAt(failing, errorCode::outOfPaper, false);  // operation 1 is the open
     std::string expected;
     for (int i = 0; i < 40000; ++i) {

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <sys/stat.h>
 
 #include "support/failing_file_store.h"
@@ -94,12 +91,10 @@ TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
   EXPECT_FALSE(f.files.read(file, 5001, record));
 }
 
-// Read ahead in the background, a file read from start to end gives the
-// records it gives without: across blocks of ten records, with the last
+// A file read from start to end in blocks of ten records, with the last
 // record only in part and the reads past the end.
-TEST(RecordFiles, ReadingAheadInTheBackgroundGivesTheSameRecords) {
+TEST(RecordFiles, RecordsAcrossBlocksUpToAPartialLastRecord) {
   FilesFixture f;
-  f.files.readAheadInBackground(true);
   f.files.setReadAheadBytes(40);
   std::string content;
   for (int i = 0; i < 997; ++i) content += std::string(3, static_cast<char>('a' + i % 26)) + "|";
@@ -118,7 +113,6 @@ TEST(RecordFiles, ReadingAheadInTheBackgroundGivesTheSameRecords) {
 
 struct FailingFilesFixture {
   FailingFilesFixture() {
-    files.readAheadInBackground(true);
     files.setReadAheadBytes(40);
     std::string content;
     for (int i = 0; i < 100; ++i) content += std::to_string(1000 + i);
@@ -137,103 +131,27 @@ struct FailingFilesFixture {
   RecordFiles::FileId file = 0;
 };
 
-// Read 1 is the first block, read 2 the second one read ahead. When that
-// fails, the record is read as it would have been without reading ahead,
-// and only a failure of that read reaches the caller.
-TEST(RecordFiles, AFailedReadAheadIsReadAgainAndOnlyThatFailureCounts) {
-  {
-    FailingFilesFixture f;
-    f.store.failReadAt(2, false);
-    EXPECT_EQ(f.record(1), "1000");
-    EXPECT_EQ(f.record(11), "1010");
-    EXPECT_EQ(f.record(100), "1099");
-  }
-  {
-    FailingFilesFixture f;
-    f.store.failReadAt(2, true);
-    EXPECT_EQ(f.record(1), "1000");
-    EXPECT_EQ(f.record(10), "1009");
-    EXPECT_THROW(f.record(11), PlatformError);
-  }
-}
-
-// A jump to another part of the file reads only the block it needs: the
-// file is not read from start to end.
-TEST(RecordFiles, OnlyAFileReadFromStartToEndIsReadAhead) {
+// A jump to another part of the file reads only the block it needs, and
+// the records of the block in hand cost no read.
+TEST(RecordFiles, OnlyARecordOutsideTheBlockInHandIsRead) {
   FailingFilesFixture f;
-  EXPECT_EQ(f.record(1), "1000");   // reads 1 and, ahead, 2
-  EXPECT_EQ(f.record(60), "1059");  // read 3
-  EXPECT_EQ(f.record(20), "1019");  // read 4
+  EXPECT_EQ(f.record(1), "1000");   // read 1: records 1 to 10
+  EXPECT_EQ(f.record(60), "1059");  // read 2: records 60 to 69
+  EXPECT_EQ(f.record(20), "1019");  // read 3: records 20 to 29
   EXPECT_EQ(f.record(25), "1024");
   f.files.closeAll();
-  EXPECT_EQ(f.store.reads(), 4);
+  EXPECT_EQ(f.store.reads(), 3);
 }
 
-// The real files, with a way to wait until a read ahead has been done.
-class WatchedFileStore final : public FileStore {
- public:
-  Handle open(const std::string& path, bool createMissing) override { return real_.open(path, createMissing); }
-  std::size_t readAt(Handle file, std::uint64_t offset, char* buffer, std::size_t size) override {
-    const std::size_t got = real_.readAt(file, offset, buffer, size);
-    std::lock_guard lock(mutex_);
-    ++reads_;
-    readsChanged_.notify_all();
-    return got;
-  }
-  std::uint64_t size(Handle file) override { return real_.size(file); }
-  void close(Handle file) override { real_.close(file); }
-  void remove(const std::string& path) override { real_.remove(path); }
-  std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override { return real_.sizeIfPresent(path); }
-  bool waitForReads(int count) {
-    std::unique_lock lock(mutex_);
-    return readsChanged_.wait_for(lock, std::chrono::seconds(10), [&] { return reads_ >= count; });
-  }
-
- private:
-  PosixFileStore real_;
-  std::mutex mutex_;
-  std::condition_variable readsChanged_;
-  int reads_ = 0;
-};
-
-struct WatchedFilesFixture {
-  WatchedFilesFixture() {
-    files.readAheadInBackground(true);
-    files.setReadAheadBytes(10);  // a block is one record of 10
-  }
-  TrapSlot trap;
-  WatchedFileStore store;
-  RecordFiles files{store, trap};
-  TemporaryFolder folder;
-  std::array<char, 10> record{};
-};
-
-// Record 2 was read ahead whole before the file was cut to one and a half
-// records: it counts as only half there, as it would without reading ahead.
-TEST(RecordFiles, ABlockReadAheadOfAFileCutShortSinceCountsOnlyWhatIsLeft) {
-  WatchedFilesFixture f;
-  f.folder.write("shrinking.dat", std::string(40, 'r'));
-  const auto file = f.files.open(f.folder.path("shrinking.dat"), 10);
-  ASSERT_TRUE(f.files.read(file, 1, f.record));
-  ASSERT_TRUE(f.store.waitForReads(2));
-  std::filesystem::resize_file(f.folder.path("shrinking.dat"), 15);
-  EXPECT_FALSE(f.files.read(file, 2, f.record)) << "record 2 is now only half there";
-  EXPECT_EQ(std::string(f.record.data(), 10), std::string("rrrrr\0\0\0\0\0", 10));
-}
-
-// The block of a closed file that was being read ahead is not given to the
-// next file opened, which may get the same handle.
-TEST(RecordFiles, AClosedFilesBlockReadAheadIsNotGivenToTheNextFile) {
-  WatchedFilesFixture f;
-  f.folder.write("first.dat", std::string(30, '1'));
-  f.folder.write("second.dat", std::string(30, '2'));
-  const auto first = f.files.open(f.folder.path("first.dat"), 10);
-  ASSERT_TRUE(f.files.read(first, 1, f.record));
-  ASSERT_TRUE(f.store.waitForReads(2));  // record 2 of the first file, ahead
-  f.files.closeAll();
-  const auto second = f.files.open(f.folder.path("second.dat"), 10);
-  ASSERT_TRUE(f.files.read(second, 2, f.record));
-  EXPECT_EQ(std::string(f.record.data(), 10), std::string(10, '2'));
+// A failed block read reaches the caller, and the read after it tries the
+// block again.
+TEST(RecordFiles, AFailedBlockReadIsTriedAgainByTheNextRead) {
+  FailingFilesFixture f;
+  f.store.failReadAt(2, false);
+  EXPECT_EQ(f.record(1), "1000");
+  EXPECT_THROW(f.record(11), PlatformError);
+  EXPECT_EQ(f.record(11), "1010");
+  EXPECT_EQ(f.record(100), "1099");
 }
 
 TEST(RecordFiles, CloseAllAndDelete) {
