@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace {
 

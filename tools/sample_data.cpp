@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/field_labels.h"
 #include "data/display_record.h"
+#include "data/field_labels.h"
 #include "data/master_file.h"
 #include "tools/record_builder.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/atomic_file.h"
-#include "console/cp437.h"
+#include "device/cp437.h"
+#include "platform/atomic_file.h"
 
 namespace addrlist {
 namespace {

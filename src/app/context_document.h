@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "app/menu_context.h"
+#include "run/menu_context.h"
 
 namespace addrlist {
 

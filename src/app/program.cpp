@@ -1,10 +1,11 @@
 #include "app/program.h"
 
-#include "app/run.h"
 #include "app/run_error_trap.h"
 #include "data/field_labels.h"
 #include "index_listing/index_listing.h"
 #include "master_listing/master_listing.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up, dispatch and the way back to the menu program.
-#include "app/return_to_menu.h"
+#include "app/hand_over.h"
 
 namespace addrlist {
 

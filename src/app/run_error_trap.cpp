@@ -1,9 +1,9 @@
 #include "app/run_error_trap.h"
 
-#include "app/required_files.h"
-#include "app/return_to_menu.h"
-#include "app/run.h"
-#include "console/shared_operations.h"
+#include "device/shared_operations.h"
+#include "dialogs/required_files.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The error trap that start-up installs for the run.
-#include "console/error_trap.h"
+#include "platform/error_trap.h"
 
 namespace addrlist {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/record_files.h"
+#include "data/record_files.h"
 
 namespace addrlist {
 

@@ -6,11 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "console/record_files.h"
+#include "data/record_files.h"
 
 namespace addrlist {
-
-struct Run;
 
 inline constexpr std::size_t kMasterRecordLength = 255;
 
@@ -75,14 +73,6 @@ struct MasterDataFile {
   const char* recordBytes = nullptr;
   MasterRecordBuffer buffer{};
 };
-
-// Opens the master data file, sets entryCount to the number of whole
-// records in it and leaves it open as the file the listing reads.
-void openMasterFile(Run& run);
-
-// Reads record n, which record() then gives; false when the read lies past
-// the end of the file.
-bool readMasterRecord(Run& run, std::uint64_t n);
 
 // The number of whole records in a file of length bytes.
 std::uint64_t wholeRecords(std::uint64_t length, std::size_t recordLength);

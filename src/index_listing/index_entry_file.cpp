@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "app/run.h"
+#include "run/run.h"
 
 namespace addrlist {
 

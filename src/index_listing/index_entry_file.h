@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "console/record_files.h"
+#include "data/record_files.h"
 
 namespace addrlist {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/run.h"
 #include "index_listing/line_end.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

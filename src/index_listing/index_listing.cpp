@@ -4,18 +4,18 @@
 #include <functional>
 #include <string_view>
 
-#include "app/required_files.h"
-#include "app/return_to_menu.h"
-#include "app/run.h"
-#include "console/output_device.h"
-#include "console/run_control.h"
-#include "console/starting_entry.h"
+#include "dialogs/destination_notice.h"
+#include "dialogs/output_device.h"
+#include "dialogs/required_files.h"
+#include "dialogs/run_control.h"
+#include "dialogs/starting_entry.h"
 #include "index_listing/end_of_index.h"
 #include "index_listing/index_entry_file.h"
 #include "index_listing/index_header.h"
 #include "index_listing/index_headings.h"
 #include "index_listing/line_end.h"
-#include "master_listing/destination_notice.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a listing line: a line that reached the device width has
 // already ended there; a shorter one ends with an explicit line end.
-#include "console/line_device.h"
+#include "device/line_device.h"
 
 namespace addrlist {
 

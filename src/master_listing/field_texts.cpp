@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/array_filler.h"
+#include "device/array_filler.h"
 
 namespace addrlist {
 namespace {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "app/run.h"
-#include "console/array_filler.h"
-#include "console/run_control.h"
-#include "console/shared_operations.h"
 #include "data/display_record.h"
+#include "device/array_filler.h"
+#include "device/shared_operations.h"
+#include "dialogs/run_control.h"
 #include "master_listing/field_texts.h"
+#include "master_listing/master_file_reading.h"
 #include "master_listing/page_heading.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/run.h"
 #include "master_listing/one_key_answer.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

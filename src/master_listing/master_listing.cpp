@@ -1,18 +1,19 @@
 #include "master_listing/master_listing.h"
 
-#include "app/required_files.h"
-#include "app/return_to_menu.h"
-#include "app/run.h"
-#include "console/output_device.h"
-#include "console/run_control.h"
-#include "console/starting_entry.h"
 #include "data/master_file.h"
-#include "master_listing/destination_notice.h"
+#include "dialogs/destination_notice.h"
+#include "dialogs/output_device.h"
+#include "dialogs/required_files.h"
+#include "dialogs/run_control.h"
+#include "dialogs/starting_entry.h"
 #include "master_listing/format1.h"
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
 #include "master_listing/format_choice.h"
+#include "master_listing/master_file_reading.h"
 #include "master_listing/suppression_dialog.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {

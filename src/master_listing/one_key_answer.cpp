@@ -25,8 +25,4 @@ int digitOf(const Key& key) {
   return 0;
 }
 
-bool isLetterKey(const Key& key, char upper) {
-  return key.kind == Key::Kind::Byte && (key.byte == upper || key.byte == upper - 'A' + 'a');
-}
-
 }  // namespace addrlist

@@ -3,7 +3,7 @@
 // place, then shown as a blank, the key and a blank in black on white.
 #include <string>
 
-#include "console/console.h"
+#include "device/console.h"
 
 namespace addrlist {
 
@@ -20,7 +20,5 @@ std::string echoOf(const Key& key);
 
 // The digit of a key, or 0 for any other key.
 int digitOf(const Key& key);
-
-bool isLetterKey(const Key& key, char upper);
 
 }  // namespace addrlist

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/run.h"
-#include "console/number_text.h"
+#include "device/number_text.h"
+#include "run/run.h"
 
 namespace addrlist {
 

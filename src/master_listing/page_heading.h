@@ -3,9 +3,9 @@
 // composed whole and put out as one operation (see writeComposedHeading).
 #include <string_view>
 
-#include "app/run.h"
-#include "console/line_composer.h"
-#include "console/line_device.h"
+#include "device/line_composer.h"
+#include "device/line_device.h"
+#include "run/run.h"
 
 namespace addrlist {
 

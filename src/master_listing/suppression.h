@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/menu_context.h"
 #include "data/display_record.h"
+#include "run/menu_context.h"
 
 namespace addrlist {
 

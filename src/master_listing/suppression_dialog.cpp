@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/run.h"
-#include "console/shared_operations.h"
+#include "dialogs/prompts.h"
 #include "master_listing/one_key_answer.h"
+#include "run/run.h"
 
 namespace addrlist {
 namespace {
@@ -74,7 +74,7 @@ void enterFieldNumbers(Run& run, char formatChoice) {
   for (;;) {
     const Key key = readAnswerKey(console, 8, 68);
     showAnswer(console, 8, 67, echoOf(key), true);
-    if (isLetterKey(key, 'E')) return;
+    if (key.isLetter('E')) return;
     const int n = digitOf(key);
     if (n >= 1 && n <= maxFieldNumber) {
       ++count;
@@ -99,13 +99,13 @@ void chooseSuppressedFields(Run& run, char formatChoice) {
     const Key key = readAnswerKey(console, 1, 78);
     run.context.answerKey = answerOf(key);
     showAnswer(console, 1, 77, echoOf(key), false);
-    if (isLetterKey(key, 'Y')) {
+    if (key.isLetter('Y')) {
       console.locate(4, 1, false);
       console.write(std::string(79, ' '));  // removes an earlier error message
       enterFieldNumbers(run, formatChoice);
       return;
     }
-    if (isLetterKey(key, 'N')) {
+    if (key.isLetter('N')) {
       run.context.suppressCount = 0;
       return;
     }

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/return_to_menu.h"
+#include "run/return_to_menu.h"
 #include "support/test_run.h"
 
 namespace addrlist {

@@ -10,13 +10,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/return_to_menu.h"
-#include "app/run.h"
-#include "console/printer_port.h"
-#include "console/shared_operations.h"
+#include "device/shared_operations.h"
 #include "master_listing/format1.h"
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
+#include "master_listing/master_file_reading.h"
+#include "platform/printer_port.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 #include "silent_terminal.h"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "console/posix_terminal.h"
-#include "console/terminal.h"
+#include "device/terminal.h"
+#include "tty/posix_terminal.h"
 
 namespace addrlist {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/record_files.h"
+#include "data/record_files.h"
 #include "support/test_run.h"
 
 namespace addrlist {

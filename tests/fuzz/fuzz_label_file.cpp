@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/error_trap.h"
-#include "console/file_store.h"
-#include "console/record_files.h"
 #include "data/field_labels.h"
+#include "data/record_files.h"
+#include "platform/error_trap.h"
+#include "platform/file_store.h"
 
 namespace {
 

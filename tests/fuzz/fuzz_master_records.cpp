@@ -7,11 +7,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/return_to_menu.h"
-#include "app/run.h"
 #include "master_listing/format1.h"
 #include "master_listing/format2.h"
 #include "master_listing/format3.h"
+#include "master_listing/master_file_reading.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 #include "support/memory_printer_port.h"
 #include "support/memory_terminal.h"
 

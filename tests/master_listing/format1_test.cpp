@@ -6,8 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/run.h"
 #include "data/field_labels.h"
+#include "master_listing/master_file_reading.h"
+#include "run/run.h"
 #include "support/master_records.h"
 #include "support/test_run.h"
 

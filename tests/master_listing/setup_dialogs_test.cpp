@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/run.h"
 #include "data/field_labels.h"
-#include "master_listing/destination_notice.h"
+#include "dialogs/destination_notice.h"
 #include "master_listing/format_choice.h"
 #include "master_listing/suppression_dialog.h"
+#include "run/run.h"
 #include "support/test_run.h"
 
 namespace addrlist {

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "console/file_store.h"
-#include "console/platform_error.h"
+#include "platform/file_store.h"
+#include "platform/platform_error.h"
 
 namespace addrlist::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/platform_error.h"
-#include "console/printer_port.h"
+#include "platform/platform_error.h"
+#include "platform/printer_port.h"
 
 namespace addrlist::testing {
 

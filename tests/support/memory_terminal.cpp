@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "console/key_decoder.h"
+#include "tty/key_decoder.h"
 
 namespace addrlist::testing {
 namespace {

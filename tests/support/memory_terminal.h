@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "console/terminal.h"
+#include "device/terminal.h"
 #include "support/virtual_clock.h"
 
 namespace addrlist::testing {

@@ -6,7 +6,7 @@
 #include <stdlib.h>
 
 #include "app/program.h"
-#include "console/shared_operations.h"
+#include "device/shared_operations.h"
 
 namespace addrlist::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A clock that moves only when a test or a wait moves it.
-#include "console/clock.h"
+#include "platform/clock.h"
 
 namespace addrlist::testing {
 

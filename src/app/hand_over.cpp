@@ -1,0 +1,47 @@
+#include "app/hand_over.h"
+
+#include "app/context_document.h"
+#include "device/shared_operations.h"
+#include "platform/program_transfer.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
+
+namespace addrlist {
+
+std::string returnBanner() { return std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.'); }
+
+namespace {
+
+void sendLastPage(Run& run, bool ejectPage) {
+  try {
+    if (ejectPage && run.context.lineWidth != 0) ejectPrinterPage(run.printer, run.console);
+    run.printer.finish();
+  } catch (const ReturnToMenu&) {
+    // A second printer fault: the page stays where it is and nothing more
+    // goes to the printer.
+    run.printer.abandon();
+  }
+}
+
+void showBanner(Run& run) {
+  run.console.clear();
+  run.console.locate(13, 1, true);
+  run.console.writeLine(returnBanner());
+  run.console.present();
+}
+
+}  // namespace
+
+void performReturnToMenu(Run& run, bool ejectPage, const MenuHandOver& handOver) {
+  // The run is over: a further press of function key 1 has nothing left to
+  // abandon.
+  run.console.disarmKeyTrap();
+  sendLastPage(run, ejectPage);
+  showBanner(run);
+  run.trap.performStep([&] {
+    handOver.document.save(handOver.contextPath, run.context);
+    handOver.transfer.transfer("MENU", handOver.contextPath);
+  });
+}
+
+}  // namespace addrlist

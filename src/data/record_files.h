@@ -1,0 +1,89 @@
+#pragma once
+// The record file and text file services: files of fixed-length records
+// numbered from 1, and text files read by lines. Every file is opened for
+// reading only; the system never writes its data files. Each operation is
+// one step for the error trap.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/error_trap.h"
+#include "platform/file_store.h"
+
+namespace addrlist {
+
+class RecordFiles {
+ public:
+  using FileId = std::size_t;
+
+  RecordFiles(FileStore& store, TrapSlot& trap) : store_(store), trap_(trap) {}
+  RecordFiles(const RecordFiles&) = delete;
+  RecordFiles& operator=(const RecordFiles&) = delete;
+  ~RecordFiles();
+
+  // Opens a record file; a missing file is created empty.
+  FileId open(const std::string& name, std::size_t recordLength);
+  // The length of a file, or nothing when it does not exist; the file is
+  // neither opened nor created, and a file with content is not touched.
+  std::optional<std::uint64_t> lengthIfPresent(const std::string& name);
+  // Reads record n (from 1) into record, which is recordLength bytes.
+  // Returns false when the file holds no whole record n (end of file); the
+  // record then holds the bytes of the part that the file has, if any, and
+  // bytes of code 0 after them.
+  bool read(FileId file, std::uint64_t n, std::span<char> record);
+  // Record n as read gives it, without a copy where the block in hand holds
+  // the whole record: the view then looks into the block and is good until
+  // the next read of the file. Otherwise the record is read into spare (as
+  // read does, recordLength bytes) and viewed there.
+  struct RecordView {
+    const char* bytes;  // recordLength bytes
+    bool whole;         // what read returns
+  };
+  RecordView view(FileId id, std::uint64_t n, std::span<char> spare) {
+    // The usual case, inline: a listing views every record of a file in
+    // turn, nearly all of them in the block in hand.
+    if (id < files_.size() && files_[id] && n > 0) {
+      const OpenFile& file = *files_[id];
+      const std::uint64_t offset = (n - 1) * file.recordLength;
+      if (spare.size() == file.recordLength && offset >= file.blockOffset &&
+          offset - file.blockOffset + file.recordLength <= file.block.size()) {
+        return {file.block.data() + (offset - file.blockOffset), true};
+      }
+    }
+    return {spare.data(), read(id, n, spare)};
+  }
+  std::uint64_t length(FileId file);
+  void closeAll();
+  void remove(const std::string& name);
+
+  // How many bytes a record read fetches ahead (at least one record). Tests
+  // make it one record, so that every record read reaches the files.
+  void setReadAheadBytes(std::size_t bytes) { readAheadBytes_ = bytes; }
+
+  FileId openText(const std::string& name);
+  // The next line without its line end; nothing at the end of the file.
+  std::optional<std::string> readLine(FileId file);
+
+ private:
+  struct OpenFile {
+    FileStore::Handle handle;
+    std::size_t recordLength;
+    // Records are read ahead in blocks: one read serves many records.
+    std::vector<char> block;
+    std::uint64_t blockOffset = 0;
+    std::uint64_t textPosition = 0;
+  };
+  FileId add(FileStore::Handle handle, std::size_t recordLength);
+  OpenFile& get(FileId file);
+  // Fills the file's block with the bytes from offset on.
+  void readBlock(OpenFile& file, std::uint64_t offset);
+
+  FileStore& store_;
+  TrapSlot& trap_;
+  std::vector<std::optional<OpenFile>> files_;
+  std::size_t readAheadBytes_ = 256 * 1024;
+};
+
+}  // namespace addrlist

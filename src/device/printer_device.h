@@ -1,0 +1,85 @@
+#pragma once
+// The printer: texts placed by the same rules as on the screen, with the
+// line width (80 or 132) in place of the screen's 80 columns; line ends and
+// form feeds; the bytes encoded for the paper and buffered.
+//
+// Buffering: output is collected and sent when the buffer is full, when
+// about 50 ms have passed since the last sending, before every wait for the
+// user and at the end. The operation that can fail is therefore the open or
+// a flush, and that is the step the error trap performs again: a flush that
+// fails keeps the bytes it could not send, and the retry sends exactly
+// those, so no text is ever printed twice.
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "device/byte_buffer.h"
+#include "device/line_device.h"
+#include "platform/clock.h"
+#include "platform/error_trap.h"
+#include "platform/printer_port.h"
+
+namespace addrlist {
+
+enum class PrinterEncoding {
+  Utf8,   // every byte as its code page 437 glyph in UTF-8; line end LF
+  Cp437,  // the bytes as they are; line end CR LF
+};
+
+class PrinterDevice final : public LineDevice {
+ public:
+  PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap);
+
+  void setLineWidth(int width) { width_ = width; }
+
+  // Opens the printer (also done by the first output).
+  void open();
+  // Writes the form-feed byte 12, without a line end.
+  void formFeed();
+  // Sends what is buffered.
+  void flush();
+  // The same before a wait for the user, unless a failed step of the
+  // printer is being handled (its warning waits too).
+  void flushBeforeWait();
+  // Sends what is buffered and closes the printer.
+  void finish();
+  // Drops what is buffered and closes the printer: nothing more reaches it.
+  void abandon();
+
+  // Runs at the start of every printer operation, so that the
+  // return-to-menu key is noticed there too.
+  void setOperationHook(std::function<void()> hook) { operationHook_ = std::move(hook); }
+  // Sends the output of every operation on its own and waits for it (a
+  // text, a composed line, a line end, a form feed), so that a test can
+  // make every single output fail.
+  void setFlushEveryOperation(bool on) { flushEveryOperation_ = on; }
+
+ protected:
+  void beforeOperation() override;
+  void afterOperation() override;
+  void putRun(std::string_view run) override;
+  void putLineEnd() override;
+
+ private:
+  // Marks the printer as failing while step runs, so that a wait inside the
+  // error trap does not send again; the mark stays when step throws.
+  template <class Step>
+  void guardedAgainstReentry(Step&& step);
+  void openIfNeeded();
+  // Sends the buffered bytes; on a failure the bytes not sent stay.
+  void sendPending();
+
+  PrinterPort& port_;
+  PrinterEncoding encoding_;
+  Clock& clock_;
+  TrapSlot& trap_;
+  ByteBuffer pending_;
+  Clock::TimePoint lastFlush_{};
+  unsigned operationsSinceClockCheck_ = 0;
+  bool flushEveryOperation_ = false;
+  bool portOpen_ = false;
+  bool failing_ = false;
+  std::function<void()> operationHook_;
+};
+
+}  // namespace addrlist

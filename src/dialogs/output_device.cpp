@@ -1,0 +1,70 @@
+#include "dialogs/output_device.h"
+
+#include <string>
+
+#include "device/number_text.h"
+#include "dialogs/prompts.h"
+#include "run/run.h"
+
+namespace addrlist {
+namespace {
+
+constexpr int kAnswerRow = 7;
+constexpr int kAnswerColumn = 49;
+
+void askAgainOnRow7(Console& console) {
+  // Wipe the refused answer, so that the next one is not read over it.
+  console.locate(kAnswerRow, kAnswerColumn, false);
+  console.writeBlanks(ScreenModel::kColumns - kAnswerColumn + 1);
+  console.locate(kAnswerRow, 1, false);
+}
+
+void openScreen(Run& run) {
+  run.context.lineWidth = 0;
+  run.output = &run.console;
+}
+
+void openPrinter(Run& run) {
+  Console& console = run.console;
+  console.lineEnd();
+  console.lineEnd();
+  console.writeLine(std::string(79, ' '));  // clears an earlier error message
+  run.printer.setLineWidth(run.context.lineWidth == 80 ? 80 : 132);
+  run.printer.open();
+  run.output = &run.printer;
+}
+
+void showWidthError(Console& console) {
+  console.lineEnd();
+  console.lineEnd();
+  console.setColours(15, 0);
+  console.writeLine("ERROR. PRINTER'S-LINE-WIDTH NOT `80',`132' NOR AN `S'. RE-ENTER.");
+  console.setColours(7, 0);
+}
+
+}  // namespace
+
+void selectOutputDevice(Run& run) {
+  Console& console = run.console;
+  console.locate(5, 1, false);
+  console.writeLine("   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS");
+  console.lineEnd();
+  for (;;) {
+    console.write("or AN `S' FOR OUTPUT TO THE SCREEN:");
+    drawEnterSymbol(console);
+    const std::string answer = console.inputLine(std::string(9, ' '));
+    if (answer == "S" || answer == "s") {
+      openScreen(run);
+      return;
+    }
+    run.context.lineWidth = leadingNumber(answer);
+    if (run.context.lineWidth == 80 || run.context.lineWidth == 132) {
+      openPrinter(run);
+      return;
+    }
+    showWidthError(console);
+    askAgainOnRow7(console);
+  }
+}
+
+}  // namespace addrlist

@@ -1,0 +1,34 @@
+#pragma once
+// The run-control keys of a listing: S stops it, P resumes it, R returns
+// to the menu. Their notices always go to the screen.
+#include <functional>
+
+#include "run/run.h"
+
+namespace addrlist {
+
+void showStartingScreen(Run& run);
+void showStoppedScreen(Run& run);
+// Two empty lines and "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.".
+void showReturnPrompt(Run& run);
+
+// What pollRunControl does with a key that was typed.
+void handleRunControlKey(Run& run, const std::function<void()>& resumeStep);
+
+// Called after each entry that a listing writes. Takes one key: S stops
+// the listing until P (starting screen, then resumeStep) or R; R returns to
+// the menu with a page eject; any other key, or none, is dropped. Inline,
+// as nothing typed is the case at nearly every entry.
+inline void pollRunControl(Run& run, const std::function<void()>& resumeStep) {
+  if (run.console.keyTyped()) {
+    handleRunControlKey(run, resumeStep);
+  } else {
+    run.keyIn.clear();
+  }
+}
+
+// The end of a complete listing: on the printer, back to the menu with a
+// page eject; on the screen, the return prompt and one key first.
+[[noreturn]] void finishListing(Run& run);
+
+}  // namespace addrlist

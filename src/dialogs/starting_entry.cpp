@@ -1,0 +1,82 @@
+#include "dialogs/starting_entry.h"
+
+#include <cmath>
+
+#include "device/number_text.h"
+#include "dialogs/prompts.h"
+#include "run/run.h"
+
+namespace addrlist {
+namespace {
+
+constexpr int kAnswerRow = 5;
+constexpr int kAnswerColumn = 66;
+
+void showCountLine(Console& console, const std::string& countText) {
+  console.setColours(10, 0);
+  console.write("(THERE ARE ");
+  console.setColours(15, 0);
+  console.write(countText);
+  console.setColours(10, 0);
+  console.write(" ENTRIES.)");
+  console.writeLine("   (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)");
+  console.lineEnd();
+}
+
+void showEnterField(Console& console) {
+  console.moveToColumn(51);
+  console.setColours(0, 7);
+  console.writeBlanks(2);
+  drawEnterSymbol(console);
+  console.writeBlanks(2);
+  console.setColours(7, 0);
+}
+
+float readEntryNumber(Console& console) {
+  // The answer of a refused attempt is wiped before the next one.
+  console.locate(kAnswerRow, kAnswerColumn, false);
+  console.writeBlanks(ScreenModel::kColumns - kAnswerColumn + 1);
+  console.locate(kAnswerRow, kAnswerColumn, true);
+  return console.inputNumber("");
+}
+
+void showRangeError(Console& console, const std::string& countText) {
+  console.lineEnd();
+  console.lineEnd();
+  console.setColours(15, 0);
+  console.moveToColumn(16);
+  console.writeLine("ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.");
+  console.setColours(7, 0);
+}
+
+}  // namespace
+
+std::string entryCountText(float entryCount) {
+  const std::string form = numberForm(entryCount);
+  const std::size_t first = form.front() == ' ' ? 1 : 0;
+  return form.substr(first, form.size() - first - 1);
+}
+
+void askStartingEntry(Run& run) {
+  Console& console = run.console;
+  console.clear();
+  console.setColours(10, 0);
+  console.writeLine("ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.");
+  console.lineEnd();
+  const std::string countText = entryCountText(run.context.entryCount);
+  for (;;) {
+    showCountLine(console, countText);
+    showEnterField(console);
+    const float number = readEntryNumber(console);
+    if (number >= 0 && number <= run.context.entryCount) {
+      // A fraction counts as the whole entry it lies in.
+      const float whole = std::floor(number);
+      run.context.startEntry = whole >= 1 ? whole - 1 : 0;
+      return;
+    }
+    showRangeError(console, countText);
+    console.locate(3, 1, false);
+  }
+}
+
+}  // namespace addrlist

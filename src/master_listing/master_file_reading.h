@@ -1,0 +1,17 @@
+#pragma once
+// The master data file as option 11 opens and reads it, for the run.
+#include <cstdint>
+
+namespace addrlist {
+
+struct Run;
+
+// Opens the master data file, sets entryCount to the number of whole
+// records in it and leaves it open as the file the listing reads.
+void openMasterFile(Run& run);
+
+// Reads record n, which run.masterFile.record() then gives; false when the
+// read lies past the end of the file.
+bool readMasterRecord(Run& run, std::uint64_t n);
+
+}  // namespace addrlist

@@ -1,0 +1,16 @@
+#include "run/menu_context.h"
+
+namespace addrlist {
+
+float MenuContext::suppressedField(std::size_t position) const {
+  if (position == 0 || position > suppressedFields.size()) return 0.0f;
+  return suppressedFields[position - 1];
+}
+
+void MenuContext::setSuppressedField(std::size_t position, float fieldNumber) {
+  if (position == 0) return;
+  if (position > suppressedFields.size()) suppressedFields.resize(position, 0.0f);
+  suppressedFields[position - 1] = fieldNumber;
+}
+
+}  // namespace addrlist

@@ -1,0 +1,39 @@
+#pragma once
+// Draws the screen model on an ANSI/ECMA-48 terminal, sending only the cells
+// that changed since the last drawing. Every byte of a cell is sent as its
+// code page 437 glyph in UTF-8, so no data byte ever reaches the terminal
+// raw.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "device/screen_model.h"
+
+namespace addrlist {
+
+class AnsiRenderer {
+ public:
+  // Appends to out what brings the terminal from the last drawing to the
+  // model. The first call draws every cell.
+  void render(ScreenModel& screen, std::string& out);
+
+  // Forget what the terminal shows, so that the next call draws it all
+  // (after a resize, for instance).
+  void invalidate() { known_ = false; }
+
+  // The sequence that puts the terminal's modes back as the program found
+  // them: default colours, cursor visible.
+  static const char* restoreSequence() { return "\x1b[0m\x1b[?25h"; }
+
+ private:
+  void moveTo(int row, int column, std::string& out);
+  void setColours(const Cell& cell, std::string& out);
+
+  std::array<Cell, ScreenModel::kRows * ScreenModel::kColumns> shown_{};
+  bool known_ = false;
+  // Where the terminal's cursor stands, when known.
+  std::optional<std::pair<int, int>> cursor_;
+  std::optional<std::pair<int, int>> colours_;
+};
+
+}  // namespace addrlist

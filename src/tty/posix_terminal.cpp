@@ -1,0 +1,224 @@
+#include "tty/posix_terminal.h"
+
+#include "platform/child_processes.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace addrlist {
+namespace {
+
+// How often a listing looks at the keyboard and draws the screen. Between
+// two looks nothing costs a system call, which keeps a long listing fast;
+// 10 ms is far below what a user can notice.
+constexpr std::chrono::milliseconds kPollInterval{10};
+// How long to wait for the rest of an escape sequence before an ESC byte
+// counts as the Esc key.
+constexpr std::chrono::milliseconds kSequenceWait{30};
+
+// The signal handler can only reach the saved modes through globals; they
+// are written once, before the handlers are installed.
+struct termios gSavedModes;
+volatile std::sig_atomic_t gRawActive = 0;
+volatile std::sig_atomic_t gResized = 0;
+
+extern "C" void onResize(int) { gResized = 1; }
+
+// Shown, alone, while the window is smaller than the screen.
+constexpr const char* kTooSmallNotice = "Please make this window at least 80 x 25.";
+
+bool windowSize(int& columns, int& rows) {
+  struct winsize size {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
+  columns = size.ws_col;
+  rows = size.ws_row;
+  return true;
+}
+
+void restoreModesFromSignal() {
+  if (!gRawActive) return;
+  const char* sequence = AnsiRenderer::restoreSequence();
+  ssize_t ignored = ::write(STDOUT_FILENO, sequence, std::strlen(sequence));
+  (void)ignored;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  gRawActive = 0;
+}
+
+extern "C" void onTerminatingSignal(int signalNumber) {
+  restoreModesFromSignal();
+  endRegisteredChildren();
+  // End as the signal would have ended the program: status 128 + signal.
+  ::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
+}
+
+void installSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = onTerminatingSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signalNumber, &action, nullptr);
+  struct sigaction resize {};
+  resize.sa_handler = onResize;
+  sigemptyset(&resize.sa_mask);
+  ::sigaction(SIGWINCH, &resize, nullptr);
+}
+
+}  // namespace
+
+std::string PosixTerminal::open() {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    return "standard input and output must be a terminal";
+  }
+  struct winsize size {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::string("cannot read the terminal size: ") + std::strerror(errno);
+  if (size.ws_col < ScreenModel::kColumns || size.ws_row < ScreenModel::kRows) {
+    return "the terminal is " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) +
+           "; it must be at least 80 columns by 25 rows";
+  }
+  if (::tcgetattr(STDIN_FILENO, &gSavedModes) != 0) return std::string("cannot read the terminal modes: ") + std::strerror(errno);
+  struct termios raw = gSavedModes;
+  // Keys arrive one by one and unechoed; Ctrl-C still signals. Output is
+  // sent as it is, since every position is given explicitly.
+  raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_cflag |= CS8;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  installSignalHandlers();
+  // TCSANOW, not TCSAFLUSH: keys typed ahead before the start are kept.
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return std::string("cannot set the terminal modes: ") + std::strerror(errno);
+  gRawActive = 1;
+  raw_ = true;
+  return {};
+}
+
+void PosixTerminal::restore() {
+  if (!raw_) return;
+  output_ += AnsiRenderer::restoreSequence();
+  writeAll(output_);
+  output_.clear();
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  gRawActive = 0;
+  raw_ = false;
+}
+
+void PosixTerminal::writeAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      struct pollfd ready {STDOUT_FILENO, POLLOUT, 0};
+      ::poll(&ready, 1, 100);
+    } else {
+      return;  // the terminal is gone; the next read notices it
+    }
+  }
+}
+
+void PosixTerminal::followResize() {
+  if (!gResized) return;
+  gResized = 0;
+  int columns = 0;
+  int rows = 0;
+  if (!windowSize(columns, rows)) return;
+  const bool small = columns < ScreenModel::kColumns || rows < ScreenModel::kRows;
+  if (small) {
+    writeAll(std::string("\x1b[0m\x1b[H\x1b[2J") + kTooSmallNotice);
+  } else {
+    // Draw the whole screen again from the model: the terminal may have
+    // moved or dropped what it showed.
+    renderer_.invalidate();
+    drawnChange_ = ~std::uint64_t{0};
+  }
+  tooSmall_ = small;
+}
+
+void PosixTerminal::present(ScreenModel& screen) {
+  followResize();
+  if (tooSmall_ || screen.changeCount() == drawnChange_) return;
+  output_.clear();
+  renderer_.render(screen, output_);
+  writeAll(output_);
+  output_.clear();
+  drawnChange_ = screen.changeCount();
+}
+
+bool PosixTerminal::waitReadable(std::chrono::milliseconds timeout) {
+  struct pollfd ready {STDIN_FILENO, POLLIN, 0};
+  const int n = ::poll(&ready, 1, static_cast<int>(timeout.count()));
+  if (n > 0 && (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(ready.revents & POLLIN)) terminalGone();
+  return n > 0;
+}
+
+void PosixTerminal::readAvailable(std::vector<Key>& keys) {
+  char buffer[256];
+  std::size_t total = 0;
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n > 0) {
+      total += static_cast<std::size_t>(n);
+      decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+      if (static_cast<std::size_t>(n) < sizeof buffer) break;
+    } else if (n == 0) {
+      // Called only when poll said there was input: with VMIN 0 an empty
+      // first read then means end of input, the terminal has been closed.
+      if (total == 0) terminalGone();
+      break;
+    } else if (errno == EINTR) {
+      continue;
+    } else if (errno == EAGAIN) {
+      break;
+    } else {
+      terminalGone();
+    }
+  }
+  if (decoder_.hasPartialSequence()) {
+    decoder_.takeKeys(false, keys);
+    if (decoder_.hasPartialSequence() && waitReadable(kSequenceWait)) {
+      readAvailable(keys);
+      return;
+    }
+  }
+  decoder_.takeKeys(true, keys);
+}
+
+unsigned PosixTerminal::pollsPerLook() const { return kOperationsPerPoll; }
+
+void PosixTerminal::poll(ScreenModel& screen, std::vector<Key>& keys) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastPoll_ < kPollInterval) return;
+  lastPoll_ = now;
+  present(screen);
+  if (waitReadable(std::chrono::milliseconds{0})) readAvailable(keys);
+}
+
+void PosixTerminal::wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) {
+  present(screen);
+  if (waitReadable(timeout)) readAvailable(keys);
+  lastPoll_ = std::chrono::steady_clock::now();
+}
+
+void PosixTerminal::beep() {
+  followResize();
+  const std::string bell = "\a";
+  writeAll(bell);
+}
+
+void PosixTerminal::terminalGone() {
+  // Nobody is left to answer: end as a hang-up would.
+  restore();
+  ::signal(SIGHUP, SIG_DFL);
+  ::raise(SIGHUP);
+  ::_exit(128 + SIGHUP);
+}
+
+}  // namespace addrlist

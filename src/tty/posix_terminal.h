@@ -1,0 +1,60 @@
+#pragma once
+// The real terminal: stdin and stdout of the process, in raw mode, drawn
+// with ANSI sequences. The terminal's modes are put back on every way out:
+// normal end, exec of the next program, and the signals SIGTERM, SIGHUP and
+// SIGINT (which also end a running print command). A window that is made
+// smaller than 80 x 25 shows a notice until it is large enough again.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <termios.h>
+
+#include "device/terminal.h"
+#include "tty/ansi_renderer.h"
+#include "tty/key_decoder.h"
+
+namespace addrlist {
+
+class PosixTerminal final : public Terminal {
+ public:
+  PosixTerminal() = default;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+  ~PosixTerminal() override { restore(); }
+
+  // Checks that stdin and stdout are a terminal of at least 80 x 25 and
+  // enters raw mode. Returns an empty text on success, else what is wrong.
+  std::string open();
+  // Puts the terminal's modes back; safe to call more than once.
+  void restore();
+
+  void poll(ScreenModel& screen, std::vector<Key>& keys) override;
+  unsigned pollsPerLook() const override;
+  // The console polls at every so many of its operations only. A poll
+  // looks at the clock, which takes about as long as a listing's
+  // operation; 64 operations take microseconds, far less than the 10 ms
+  // between two looks at the keyboard.
+  static constexpr unsigned kOperationsPerPoll = 64;
+  void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) override;
+  void beep() override;
+  void present(ScreenModel& screen) override;
+
+ private:
+  void readAvailable(std::vector<Key>& keys);
+  bool waitReadable(std::chrono::milliseconds timeout);
+  void writeAll(const std::string& bytes);
+  [[noreturn]] void terminalGone();
+  // After a change of the window's size: a notice while it is below 80 x
+  // 25, the whole screen drawn again once it is large enough.
+  void followResize();
+
+  bool raw_ = false;
+  AnsiRenderer renderer_;
+  KeyDecoder decoder_;
+  std::string output_;
+  std::uint64_t drawnChange_ = ~std::uint64_t{0};
+  std::chrono::steady_clock::time_point lastPoll_{};
+  bool tooSmall_ = false;
+};
+
+}  // namespace addrlist

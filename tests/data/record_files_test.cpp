@@ -1,0 +1,225 @@
+#include "data/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "support/failing_file_store.h"
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::TemporaryFolder;
+
+struct FilesFixture {
+  TrapSlot trap;
+  PosixFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+};
+
+TEST(RecordFiles, OpeningAMissingFileCreatesItEmpty) {
+  FilesFixture f;
+  const auto file = f.files.open(f.folder.path("new.dat"), 255);
+  EXPECT_TRUE(f.folder.exists("new.dat"));
+  EXPECT_EQ(f.files.length(file), 0u);
+}
+
+TEST(RecordFiles, TheExistenceCheckLeavesAFileWithContentUntouchedAndCreatesNone) {
+  FilesFixture f;
+  f.folder.write("full.dat", "content");
+  const std::string path = f.folder.path("full.dat");
+  struct stat before {};
+  ::stat(path.c_str(), &before);
+  EXPECT_EQ(f.files.lengthIfPresent(path), 7u);
+  EXPECT_EQ(f.files.lengthIfPresent(f.folder.path("absent.dat")), std::nullopt);
+  EXPECT_FALSE(f.folder.exists("absent.dat"));
+  EXPECT_EQ(f.files.lengthIfPresent(""), std::nullopt);
+  struct stat after {};
+  ::stat(path.c_str(), &after);
+  EXPECT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+  EXPECT_EQ(f.folder.read("full.dat"), "content");
+}
+
+// Read and viewed, a record is the same: a whole one viewed in the block,
+// any other one in the spare buffer.
+TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
+  FilesFixture f;
+  f.folder.write("r.dat", "AAAABBBBCC");  // two whole records of 4 and a part
+  const auto file = f.files.open(f.folder.path("r.dat"), 4);
+  std::array<char, 4> record{};
+  std::array<char, 4> spare{};
+  const struct {
+    std::uint64_t n;
+    bool whole;
+    std::string bytes;
+  } cases[] = {
+      {2, true, "BBBB"},
+      {1, true, "AAAA"},
+      {3, false, std::string("CC\0\0", 4)},
+      {4, false, std::string(4, '\0')},
+      {1000000, false, std::string(4, '\0')},
+      {0, false, std::string(4, '\0')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.files.read(file, c.n, record), c.whole) << c.n;
+    EXPECT_EQ(std::string(record.data(), 4), c.bytes) << c.n;
+    spare.fill('x');
+    const RecordFiles::RecordView view = f.files.view(file, c.n, spare);
+    EXPECT_EQ(view.whole, c.whole) << c.n;
+    EXPECT_EQ(std::string(view.bytes, 4), c.bytes) << c.n;
+    EXPECT_EQ(view.bytes == spare.data(), !c.whole) << c.n;
+  }
+}
+
+TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
+  FilesFixture f;
+  std::string content;
+  for (int i = 0; i < 5000; ++i) content += std::string(254, static_cast<char>('a' + i % 26)) + "|";
+  f.folder.write("big.dat", content);
+  const auto file = f.files.open(f.folder.path("big.dat"), 255);
+  std::array<char, 255> record{};
+  for (std::uint64_t n = 1; n <= 5000; ++n) {
+    ASSERT_TRUE(f.files.read(file, n, record));
+    ASSERT_EQ(record[0], static_cast<char>('a' + (n - 1) % 26)) << n;
+    ASSERT_EQ(record[254], '|');
+  }
+  EXPECT_FALSE(f.files.read(file, 5001, record));
+}
+
+// A file read from start to end in blocks of ten records, with the last
+// record only in part and the reads past the end.
+TEST(RecordFiles, RecordsAcrossBlocksUpToAPartialLastRecord) {
+  FilesFixture f;
+  f.files.setReadAheadBytes(40);
+  std::string content;
+  for (int i = 0; i < 997; ++i) content += std::string(3, static_cast<char>('a' + i % 26)) + "|";
+  content += "zz";
+  f.folder.write("big.dat", content);
+  const auto file = f.files.open(f.folder.path("big.dat"), 4);
+  std::array<char, 4> record{};
+  for (std::uint64_t n = 1; n <= 997; ++n) {
+    ASSERT_TRUE(f.files.read(file, n, record)) << n;
+    ASSERT_EQ(std::string(record.data(), 4), std::string(3, static_cast<char>('a' + (n - 1) % 26)) + "|") << n;
+  }
+  EXPECT_FALSE(f.files.read(file, 998, record));
+  EXPECT_EQ(std::string(record.data(), 4), std::string("zz\0\0", 4));
+  EXPECT_FALSE(f.files.read(file, 999, record));
+}
+
+struct FailingFilesFixture {
+  FailingFilesFixture() {
+    files.setReadAheadBytes(40);
+    std::string content;
+    for (int i = 0; i < 100; ++i) content += std::to_string(1000 + i);
+    folder.write("r.dat", content);
+    file = files.open(folder.path("r.dat"), 4);
+  }
+  std::string record(std::uint64_t n) {
+    std::array<char, 4> bytes{};
+    files.read(file, n, bytes);
+    return std::string(bytes.data(), 4);
+  }
+  TrapSlot trap;
+  testing::FailingFileStore store;
+  RecordFiles files{store, trap};
+  TemporaryFolder folder;
+  RecordFiles::FileId file = 0;
+};
+
+// A jump to another part of the file reads only the block it needs, and
+// the records of the block in hand cost no read.
+TEST(RecordFiles, OnlyARecordOutsideTheBlockInHandIsRead) {
+  FailingFilesFixture f;
+  EXPECT_EQ(f.record(1), "1000");   // read 1: records 1 to 10
+  EXPECT_EQ(f.record(60), "1059");  // read 2: records 60 to 69
+  EXPECT_EQ(f.record(20), "1019");  // read 3: records 20 to 29
+  EXPECT_EQ(f.record(25), "1024");
+  f.files.closeAll();
+  EXPECT_EQ(f.store.reads(), 3);
+}
+
+// A failed block read reaches the caller, and the read after it tries the
+// block again.
+TEST(RecordFiles, AFailedBlockReadIsTriedAgainByTheNextRead) {
+  FailingFilesFixture f;
+  f.store.failReadAt(2, false);
+  EXPECT_EQ(f.record(1), "1000");
+  EXPECT_THROW(f.record(11), PlatformError);
+  EXPECT_EQ(f.record(11), "1010");
+  EXPECT_EQ(f.record(100), "1099");
+}
+
+TEST(RecordFiles, CloseAllAndDelete) {
+  FilesFixture f;
+  const auto file = f.files.open(f.folder.path("gone.dat"), 10);
+  f.files.closeAll();
+  std::array<char, 10> record{};
+  EXPECT_THROW(f.files.read(file, 1, record), PlatformError);
+  f.files.remove(f.folder.path("gone.dat"));
+  EXPECT_FALSE(f.folder.exists("gone.dat"));
+  EXPECT_NO_THROW(f.files.remove(f.folder.path("gone.dat")));
+}
+
+TEST(RecordFiles, AFolderIsNoFile) {
+  FilesFixture f;
+  std::filesystem::create_directory(f.folder.path("folder"));
+  try {
+    f.files.open(f.folder.path("folder"), 255);
+    FAIL() << "opened a folder";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), errorCode::pathFileAccess);
+  }
+}
+
+TEST(TextFiles, ReadLineByLine) {
+  const struct {
+    const char* content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" 25      120\r\nsecond\n", {" 25      120", "second"}},
+      {"no line end", {"no line end"}},
+      {"", {}},
+      {"\n\n", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    FilesFixture f;
+    f.folder.write("t.txt", c.content);
+    const auto file = f.files.openText(f.folder.path("t.txt"));
+    std::vector<std::string> lines;
+    while (auto line = f.files.readLine(file)) lines.push_back(*line);
+    EXPECT_EQ(lines, c.lines) << c.content;
+  }
+}
+
+TEST(TextFiles, AMissingTextFileIsNotCreated) {
+  FilesFixture f;
+  EXPECT_THROW(f.files.openText(f.folder.path("none.txt")), PlatformError);
+  EXPECT_FALSE(f.folder.exists("none.txt"));
+}
+
+}  // namespace
+}  // namespace addrlist
+
+namespace addrlist {
+namespace {
+
+TEST(RecordFiles, AFileThatShrinksWhileItIsReadEndsWhereItNowEnds) {
+  FilesFixture f;
+  f.files.setReadAheadBytes(1);  // every read goes to the file
+  f.folder.write("shrinking.dat", std::string(40, 'r'));
+  const auto file = f.files.open(f.folder.path("shrinking.dat"), 10);
+  std::array<char, 10> record{};
+  ASSERT_TRUE(f.files.read(file, 1, record));
+  std::filesystem::resize_file(f.folder.path("shrinking.dat"), 15);
+  EXPECT_FALSE(f.files.read(file, 2, record)) << "record 2 is now only half there";
+  EXPECT_FALSE(f.files.read(file, 3, record));
+  EXPECT_EQ(f.files.length(file), 15u);
+}
+
+}  // namespace
+}  // namespace addrlist

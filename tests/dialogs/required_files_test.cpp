@@ -1,0 +1,97 @@
+#include "dialogs/required_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::rowsAt;
+using testing::RunFixture;
+using testing::screenRows;
+
+const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
+
+class RequiredFilesTest : public RunFixture, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run.context.masterFileName = p.folder.path("master.dat");
+    run.context.indexFileName = p.folder.path("index.dat");
+    run.context.indexHeaderFileName = p.folder.path("index.hdr");
+    // The option title is on row 1 when a check runs.
+    p.console.writeLine("TITLE");
+    p.terminal.type("k");
+  }
+};
+
+TEST_F(RequiredFilesTest, AnAbsentOrEmptyMasterFileIsReportedAndLeavesNoFile) {
+  for (const bool empty : {false, true}) {
+    RunFixture f;
+    f.run.context.masterFileName = f.p.folder.path("master.dat");
+    if (empty) f.p.folder.write("master.dat", "");
+    f.p.console.writeLine("TITLE");
+    f.p.terminal.type("k");
+    checkMasterFile(f.run);
+    EXPECT_EQ(screenRows(f.p.console),
+              rowsAt({{1, "TITLE"}, {6, " THE MASTER-FILE TO BE PRINTED IS NOT ON DISK."}, {9, kReturnPrompt}}));
+    EXPECT_EQ(f.p.console.cell(6, 2), (Cell{'T', 16, 7}));
+    EXPECT_EQ(f.p.terminal.beeps(), 3);
+    EXPECT_EQ(f.run.keyIn, "k");
+    EXPECT_EQ(f.run.context.fileMissing, 1);
+    EXPECT_FALSE(f.p.folder.exists("master.dat")) << (empty ? "empty" : "absent");
+  }
+}
+
+TEST_F(RequiredFilesTest, AnAbsentIndexFileIsReported) {
+  checkIndexFile(run);
+  EXPECT_EQ(screenRows(p.console),
+            rowsAt({{1, "TITLE"}, {6, " THE SORTED-NAME INDEX-FILE TO BE PRINTED IS NOT ON DISK."}, {9, kReturnPrompt}}));
+  EXPECT_EQ(run.context.fileMissing, 1);
+  EXPECT_FALSE(p.folder.exists("index.dat"));
+}
+
+TEST_F(RequiredFilesTest, AFileWithContentPassesSilentlyAndIsNotTouched) {
+  p.folder.write("master.dat", "x");  // less than one record still counts
+  const std::string path = p.folder.path("master.dat");
+  ::chmod(path.c_str(), 0444);
+  struct stat before {};
+  ::stat(path.c_str(), &before);
+  checkMasterFile(run);
+  struct stat after {};
+  ::stat(path.c_str(), &after);
+  EXPECT_EQ(screenRows(p.console), rowsAt({{1, "TITLE"}}));
+  EXPECT_EQ(run.context.fileMissing, 0);
+  EXPECT_EQ(p.terminal.beeps(), 0);
+  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+  EXPECT_EQ(before.st_atim.tv_nsec, after.st_atim.tv_nsec);
+  EXPECT_EQ(p.folder.read("master.dat"), "x");
+  EXPECT_EQ(p.console.pollKey(), Key::ofByte('k')) << "no key was taken";
+}
+
+TEST_F(RequiredFilesTest, FileMissingHandedOverStaysWhenTheFileIsPresent) {
+  run.context.fileMissing = 1;
+  p.folder.write("index.dat", "entries");
+  checkIndexFile(run);
+  EXPECT_EQ(run.context.fileMissing, 1);
+}
+
+TEST_F(RequiredFilesTest, AMissingIndexHeaderHasItsOwnTwoRowScreenAndReturns) {
+  p.console.clear();
+  EXPECT_EQ(leaveOf([&] { reportMissingIndexHeader(run); }), false);
+  const std::string row1 = " A NECESSARY FILE IS MISSING. CANNOT PROCEED. SUGGEST YOU CREATE THIS FILE BY";
+  const std::string row2 = " PERFORMING OPTION-#-3, THEN RETURN TO PERFORM THIS OPTION-#-12, AGAIN.";
+  EXPECT_EQ(screenRows(p.console), rowsAt({{1, row1}, {2, row2}, {4, kReturnPrompt}}));
+  for (int c = 1; c <= 78; ++c) {
+    EXPECT_EQ(p.console.cell(1, c).background, 7) << c;
+    EXPECT_EQ(p.console.cell(2, c).background, 7) << c;
+  }
+  EXPECT_EQ(p.console.cell(1, 79).background, 0);
+  EXPECT_EQ(p.terminal.beeps(), 3);
+  EXPECT_EQ(run.context.fileMissing, 0);
+}
+
+}  // namespace
+}  // namespace addrlist

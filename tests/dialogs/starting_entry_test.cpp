@@ -1,0 +1,96 @@
+#include "dialogs/starting_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using testing::rowsAt;
+using testing::RunFixture;
+using testing::screenRows;
+
+const std::string kTitle = "ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.";
+const std::string kCountLine = "(THERE ARE 120 ENTRIES.)   (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)";
+const std::string kField = std::string(50, ' ') + "  \x11\xc4\xc4\xd9  ";
+const std::string kRangeError = std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `120'. RE-ENTER.";
+
+class StartingEntryTest : public RunFixture, public ::testing::Test {
+ protected:
+  void SetUp() override { run.context.entryCount = 120; }
+  // The answer field on row 5 with what was typed at column 66.
+  static std::string answered(const std::string& typed) {
+    std::string row = kField + std::string(7, ' ') + typed;
+    return row.erase(row.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(StartingEntryTest, AcceptedNumbersGiveTheEntriesToPassOver) {
+  const struct {
+    const char* typed;
+    float startEntry;
+  } cases[] = {{"0", 0}, {"1", 0}, {"5", 4}, {"120", 119}, {"", 0}, {" 7 ", 6}, {"2.5", 1}, {"0.5", 0}, {"1e2", 99}};
+  for (const auto& c : cases) {
+    RunFixture f;
+    f.run.context.entryCount = 120;
+    f.run.context.startEntry = 55;
+    f.p.terminal.type(std::string(c.typed) + "\r");
+    askStartingEntry(f.run);
+    EXPECT_EQ(f.run.context.startEntry, c.startEntry) << c.typed;
+    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered(c.typed)}})) << c.typed;
+    EXPECT_EQ(f.p.terminal.beeps(), 0);
+  }
+}
+
+TEST_F(StartingEntryTest, TheScreenHasItsColours) {
+  p.terminal.type("0\r");
+  askStartingEntry(run);
+  EXPECT_EQ(p.console.cell(1, 1).foreground, 10);
+  EXPECT_EQ(p.console.cell(3, 1).foreground, 10);
+  EXPECT_EQ(p.console.cell(3, 12).foreground, 15);  // the count
+  EXPECT_EQ(p.console.cell(3, 15).foreground, 10);
+  for (int c = 51; c <= 58; ++c) EXPECT_EQ(p.console.cell(5, c).background, 7) << c;
+  EXPECT_EQ(p.console.cell(5, 59).background, 0);
+  EXPECT_EQ(p.console.cell(5, 66).foreground, 7);
+}
+
+TEST_F(StartingEntryTest, OutOfRangeNumbersAreRefusedInPlace) {
+  for (const char* typed : {"121", "-1", "1000"}) {
+    RunFixture f;
+    f.run.context.entryCount = 120;
+    f.p.terminal.type(std::string(typed) + "\r" + "3\r");
+    askStartingEntry(f.run);
+    EXPECT_EQ(f.run.context.startEntry, 2) << typed;
+    // Row 1 and the message stay; rows 3 and 5 are written again, and the
+    // refused answer is gone.
+    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("3")}, {8, kRangeError}}))
+        << typed;
+    EXPECT_EQ(f.p.console.cell(8, 16).foreground, 15);
+  }
+}
+
+TEST_F(StartingEntryTest, ALineThatIsNoNumberIsRefusedWithABeepAndWiped) {
+  p.terminal.type("abc\r12x\r4\r");
+  askStartingEntry(run);
+  EXPECT_EQ(run.context.startEntry, 3);
+  EXPECT_EQ(p.terminal.beeps(), 2);
+  EXPECT_EQ(screenRows(p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("4")}}));
+}
+
+TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
+  run.context.entryCount = 0;
+  p.terminal.type("1\r0\r");
+  askStartingEntry(run);
+  EXPECT_EQ(run.context.startEntry, 0);
+  EXPECT_EQ(screenRows(p.console)[7], std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `0'. RE-ENTER.");
+}
+
+TEST(EntryCountText, IsTheNumberWithoutItsBlanks) {
+  EXPECT_EQ(entryCountText(120), "120");
+  EXPECT_EQ(entryCountText(0), "0");
+  EXPECT_EQ(entryCountText(2.5f), "2.5");
+}
+
+}  // namespace
+}  // namespace addrlist
