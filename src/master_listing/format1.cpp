@@ -9,8 +9,9 @@
 #include "console/number_text.h"
 #include "console/run_control.h"
 #include "console/shared_operations.h"
+#include "data/counted_entry.h"
 #include "data/display_record.h"
-#include "master_listing/field_texts.h"
+#include "data/field_texts.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 
@@ -67,10 +68,6 @@ void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
     line.write(columns.underlines);
     endWideHeadingLine(run, line);
   });
-}
-
-bool isCountedEntry(const DisplayRecord& d) {
-  return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
 }
 
 void blankSuppressedFields(Run& run, std::string_view& recordNumberText) {

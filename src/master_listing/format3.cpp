@@ -7,7 +7,7 @@
 #include "console/run_control.h"
 #include "console/shared_operations.h"
 #include "data/display_record.h"
-#include "master_listing/field_texts.h"
+#include "data/field_texts.h"
 #include "master_listing/page_heading.h"
 
 namespace addrlist {
