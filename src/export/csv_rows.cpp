@@ -9,7 +9,13 @@ namespace {
 
 constexpr std::string_view kRowEnd = "\r\n";
 
-bool needsQuotes(std::string_view text) { return text.find_first_of("\",") != std::string_view::npos; }
+// A plain loop: find_first_of would look each byte up with a call of its own.
+bool needsQuotes(std::string_view text) {
+  for (const char ch : text) {
+    if (ch == '"' || ch == ',') return true;
+  }
+  return false;
+}
 
 // A column's label: the label file's where it has one, else name.
 std::string_view labelOr(const std::string& label, std::string_view name) {

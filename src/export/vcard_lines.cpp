@@ -7,16 +7,20 @@ namespace {
 
 bool isContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
 
+bool needsEscape(char ch) { return ch == '\\' || ch == ',' || ch == ';'; }
+
 }  // namespace
 
 void appendVcardText(std::string& out, std::string_view text) {
+  // A plain loop: find_first_of would look each byte up with a call of its
+  // own.
   std::size_t from = 0;
-  for (std::size_t special = text.find_first_of("\\,;"); special != std::string_view::npos;
-       special = text.find_first_of("\\,;", from)) {
-    appendGlyphs(out, text.substr(from, special - from));
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!needsEscape(text[at])) continue;
+    appendGlyphs(out, text.substr(from, at - from));
     out += '\\';
-    out += text[special];
-    from = special + 1;
+    out += text[at];
+    from = at + 1;
   }
   appendGlyphs(out, text.substr(from));
 }
