@@ -2,6 +2,7 @@
 // system, for trying addrlist out. It shows the context that addrlist
 // handed back, asks for an option and starts addrlist with the context
 // file, in place of itself. addrlist starts MENU again when it is done.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/atomic_file.h"
 
@@ -26,7 +28,7 @@ constexpr const char* kFileNameKeys[] = {"masterFileName", "labelFileName", "ind
 constexpr const char* kHandedBackKeys[] = {"masterEntryCount", "entryCount", "startEntry", "fileMissing",
                                            "lineWidth",        "suppressCount", "answerKey"};
 
-enum class Choice { masterListing, indexListing, quit, unknown };
+enum class Choice { masterListing, indexListing, exportFiles, quit, unknown };
 
 Json loadContext(const std::string& path) {
   std::ifstream in(path);
@@ -59,6 +61,7 @@ void showMenu(const Json& context) {
   showKeys(context, "Handed back by addrlist:", kHandedBackKeys);
   std::printf("    11  List the master file\n");
   std::printf("    12  List the sorted-name index\n");
+  std::printf("    E   Export the master file to addresses.csv and addresses.vcf\n");
   std::printf("    Q   Quit\n\n");
 }
 
@@ -68,6 +71,7 @@ Choice choiceOf(const std::string& line) {
   const std::string answer = first == std::string::npos ? "" : line.substr(first, last - first + 1);
   if (answer == "11") return Choice::masterListing;
   if (answer == "12") return Choice::indexListing;
+  if (answer == "e" || answer == "E") return Choice::exportFiles;
   if (answer == "q" || answer == "Q") return Choice::quit;
   return Choice::unknown;
 }
@@ -81,7 +85,7 @@ std::optional<Choice> askChoice() {
     if (!std::getline(std::cin, line)) return std::nullopt;
     const Choice choice = choiceOf(line);
     if (choice != Choice::unknown) return choice;
-    std::printf("Please answer 11, 12 or Q.\n");
+    std::printf("Please answer 11, 12, E or Q.\n");
   }
 }
 
@@ -104,15 +108,54 @@ std::string addrlistPath() {
   throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
 }
 
-int runMenu(const std::string& contextPath) {
-  const Json context = loadContext(contextPath);
-  showMenu(context);
-  const std::optional<Choice> choice = askChoice();
-  if (!choice || *choice == Choice::quit) {
-    std::printf("\n");
-    return 0;
+// Runs addrlist --export=FORMAT on the context into output, in the working
+// directory (the demo folder); true when it succeeded.
+bool exportTo(const std::string& contextPath, const char* format, const char* output) {
+  const std::string program = addrlistPath();
+  const std::string option = std::string("--export=") + format;
+  const char* argv[] = {program.c_str(), option.c_str(), contextPath.c_str(), output, nullptr};
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::execv(program.c_str(), const_cast<char* const*>(argv));
+    std::_Exit(127);
   }
-  startListing(contextPath, context, *choice == Choice::masterListing ? 11 : 12);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void exportFiles(const std::string& contextPath) {
+  for (const auto& [format, output] : {std::pair{"csv", "addresses.csv"}, std::pair{"vcard", "addresses.vcf"}}) {
+    if (exportTo(contextPath, format, output)) {
+      std::printf("Exported the master file to %s\n", output);
+    } else {
+      std::printf("The export to %s failed.\n", output);
+    }
+  }
+  std::printf("Press Enter to go back to the menu. ");
+  std::fflush(stdout);
+  std::string line;
+  std::getline(std::cin, line);
+}
+
+int runMenu(const std::string& contextPath) {
+  for (;;) {
+    const Json context = loadContext(contextPath);
+    showMenu(context);
+    const std::optional<Choice> choice = askChoice();
+    if (!choice || *choice == Choice::quit) {
+      std::printf("\n");
+      return 0;
+    }
+    if (*choice == Choice::exportFiles) {
+      exportFiles(contextPath);
+      continue;
+    }
+    startListing(contextPath, context, *choice == Choice::masterListing ? 11 : 12);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 
+#include <string_view>
+
 namespace addrlist {
 
 const char* const kUsageLine = "usage: addrlist CONTEXT_FILE   (addrlist --help for more)";
 
 const char* const kHelpText = R"(usage: addrlist CONTEXT_FILE
+       addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]
        addrlist --help | --version
 
 addrlist is the report program of the name-and-address file system. The
@@ -42,19 +45,61 @@ Environment:
 The terminal must be at least 80 columns by 25 rows. Function key 1 returns
 to the menu at any moment.
 
+Export:
+  --export=csv CONTEXT_FILE [OUTPUT]
+  --export=vcard CONTEXT_FILE [OUTPUT]
+                             write the entries of the master file that the
+                             context names (kind L or F, status A or D, in
+                             file order) to OUTPUT, or to standard output
+                             when OUTPUT is - or absent. csv: RFC 4180, a
+                             header row with the label file's labels, rows
+                             ended by CR LF. vcard: vCard 3.0, one card per
+                             entry; the account number and the date as
+                             X-ACCOUNT-NUMBER and X-ENTRY-DATE. Texts are
+                             UTF-8, every byte as its code page 437 glyph,
+                             trailing blanks left out. No terminal is needed,
+                             no dialog is shown, the context file is not
+                             written back and MENU is not started. A file
+                             OUTPUT is written beside itself and renamed into
+                             place at the end, so a failed export leaves none.
+
 Exit status:
   0    ended without a context (contextPresent 0); on success the process
        becomes MENU and has no status of its own
   1    an error the program cannot recover from, for example no MENU on
-       PATH ("addrlist: error CODE: WHAT" on standard error)
+       PATH ("addrlist: error CODE: WHAT" on standard error); for an
+       export, OUTPUT could not be written
   2    wrong command line, unreadable or malformed context file, bad
-       environment setting, or no terminal of 80x25
+       environment setting, or no terminal of 80x25; for an export, a
+       missing master file or an unreadable master or label file
   128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT); the terminal is put
        back and the context file is left as it was
 )";
 
+namespace {
+
+constexpr std::string_view kExportOption = "--export=";
+
+// --export=FORMAT CONTEXT_FILE [OUTPUT]
+CommandLine parseExport(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  const auto format = exportFormatNamed(std::string_view(arguments.front()).substr(kExportOption.size()));
+  if (!format || arguments.size() < 2 || arguments.size() > 3 || arguments[1].empty() ||
+      (arguments.size() == 3 && arguments[2].empty())) {
+    return line;
+  }
+  line.action = CommandLine::Action::Export;
+  line.exportFormat = *format;
+  line.contextPath = arguments[1];
+  if (arguments.size() == 3) line.outputPath = arguments[2];
+  return line;
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
+  if (!arguments.empty() && arguments.front().starts_with(kExportOption)) return parseExport(arguments);
   if (arguments.size() != 1) return line;
   const std::string& argument = arguments.front();
   if (argument == "--help" || argument == "-h") {

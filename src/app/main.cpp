@@ -9,7 +9,9 @@
 #include "app/context_document.h"
 #include "app/program.h"
 #include "app/settings.h"
+#include "device/printable_text.h"
 #include "device/shared_operations.h"
+#include "export/master_export.h"
 #include "platform/clock.h"
 #include "platform/file_store.h"
 #include "platform/printer_port.h"
@@ -26,6 +28,19 @@ constexpr int kExitUsage = 2;
 int fail(const std::string& message) {
   std::fprintf(stderr, "addrlist: %s\n", message.c_str());
   return kExitUsage;
+}
+
+// The export: no terminal, no write-back, no MENU.
+int runExport(const addrlist::CommandLine& line) {
+  using namespace addrlist;
+  auto loaded = ContextDocument::load(line.contextPath);
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(printableText(line.contextPath + ": " + *message));
+  const MenuContext& context = std::get<ContextDocument>(loaded).context();
+  PosixFileStore store;
+  const ExportOutcome outcome = exportMasterFile(
+      ExportRequest{line.exportFormat, context.masterFileName, context.labelFileName, line.outputPath}, store);
+  for (const std::string& message : outcome.messages) std::fprintf(stderr, "addrlist: %s\n", message.c_str());
+  return outcome.status;
 }
 
 int run(const std::string& contextPath) {
@@ -82,6 +97,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Usage:
       std::fprintf(stderr, "%s\n", addrlist::kUsageLine);
       return kExitUsage;
+    case CommandLine::Action::Export:
+      return runExport(line);
     case CommandLine::Action::Run:
       break;
   }

@@ -17,12 +17,11 @@ FieldLabels defaultFieldLabels() {
           "Account-No......(8)."};
 }
 
-FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name) {
-  files.closeAll();
+namespace {
+
+// The labels of the open label file.
+FieldLabels labelsOf(RecordFiles& files, RecordFiles::FileId file) {
   FieldLabels labels = defaultFieldLabels();
-  // A context without a label file name has no labels of its own.
-  if (name.empty()) return labels;
-  const auto file = files.open(name, kLabelRecordLength);
   const std::uint64_t length = files.length(file);
   if (length == 0) return labels;
   std::array<char, kLabelRecordLength> record{};
@@ -32,6 +31,20 @@ FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name) {
     if (start + kLabelLength <= length) labels[i].assign(record.data() + start, kLabelLength);
   }
   return labels;
+}
+
+}  // namespace
+
+FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name) {
+  files.closeAll();
+  // A context without a label file name has no labels of its own.
+  if (name.empty()) return defaultFieldLabels();
+  return labelsOf(files, files.open(name, kLabelRecordLength));
+}
+
+FieldLabels readFieldLabels(RecordFiles& files, const std::string& name) {
+  if (name.empty() || !files.lengthIfPresent(name)) return defaultFieldLabels();
+  return labelsOf(files, files.openPresent(name, kLabelRecordLength));
 }
 
 }  // namespace addrlist

@@ -24,4 +24,8 @@ FieldLabels defaultFieldLabels();
 // name gives the defaults and opens nothing.
 FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name);
 
+// The same without changing anything on the disk: a missing file gives the
+// defaults and is not created. Other files stay open.
+FieldLabels readFieldLabels(RecordFiles& files, const std::string& name);
+
 }  // namespace addrlist

@@ -34,6 +34,11 @@ RecordFiles::FileId RecordFiles::open(const std::string& name, std::size_t recor
   return add(handle, std::max<std::size_t>(recordLength, 1));
 }
 
+RecordFiles::FileId RecordFiles::openPresent(const std::string& name, std::size_t recordLength) {
+  const auto handle = trap_.performStep([&] { return store_.open(name, false); });
+  return add(handle, std::max<std::size_t>(recordLength, 1));
+}
+
 std::optional<std::uint64_t> RecordFiles::lengthIfPresent(const std::string& name) {
   return trap_.performStep([&] { return store_.sizeIfPresent(name); });
 }

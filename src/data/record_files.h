@@ -25,6 +25,8 @@ class RecordFiles {
 
   // Opens a record file; a missing file is created empty.
   FileId open(const std::string& name, std::size_t recordLength);
+  // Opens a record file that is there; a missing file is an error.
+  FileId openPresent(const std::string& name, std::size_t recordLength);
   // The length of a file, or nothing when it does not exist; the file is
   // neither opened nor created, and a file with content is not touched.
   std::optional<std::uint64_t> lengthIfPresent(const std::string& name);

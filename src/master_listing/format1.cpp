@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "data/counted_entry.h"
 #include "data/display_record.h"
+#include "data/field_texts.h"
 #include "device/number_text.h"
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
-#include "master_listing/field_texts.h"
 #include "master_listing/master_file_reading.h"
+#include "run/return_to_menu.h"
+#include "run/run.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 #include "run/return_to_menu.h"
@@ -68,10 +71,6 @@ void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
     line.write(columns.underlines);
     endWideHeadingLine(run, line);
   });
-}
-
-bool isCountedEntry(const DisplayRecord& d) {
-  return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
 }
 
 void blankSuppressedFields(Run& run, std::string_view& recordNumberText) {

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "data/display_record.h"
+#include "data/field_texts.h"
+#include "data/shown_name.h"
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
-#include "master_listing/field_texts.h"
 #include "master_listing/master_file_reading.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
@@ -51,10 +52,6 @@ void blankSuppressedFields(Run& run) {
   });
 }
 
-// The name on an entry's first line: the pieces of a converted key, or the
-// key as stored.
-std::string_view nameTextOf(const DisplayRecord& d) { return d.entryKind == "L" ? d.convertedName : d.nameKey; }
-
 // The last field of an entry: the date, which fills the line; without a
 // date a blank in the column before the line end, after which the line is
 // ended (endEntry).
@@ -72,13 +69,13 @@ void composeEntry80(const DisplayRecord& d, LineComposer& line) {
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
-    line.writeAtColumns({nameField(line, d.namePart1), {38, d.street}});
+    line.writeAtColumns({nameField(line, shownName(d)), {38, d.street}});
     line.lineEnd();
     line.writeAtColumns({{15, d.city}, {54, d.userField1}, lastField(date, 73, 73)});
   } else {
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    line.writeAtColumns({nameField(line, nameTextOf(d)), {30, d.street}, {62, d.city}, {79, d.state}});
+    line.writeAtColumns({nameField(line, shownName(d)), {30, d.street}, {62, d.city}, {79, d.state}});
     line.writeAtColumns({{26, zipText(d.zipCode, zipRoom)},
                          {38, phoneText(d.areaCode, d.phoneNumber, false, phoneRoom)},
                          {54, d.userField1},
@@ -91,11 +88,11 @@ void composeEntry132(const DisplayRecord& d, LineComposer& line) {
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
-    line.writeAtColumns({nameField(line, d.namePart1), {36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
+    line.writeAtColumns({nameField(line, shownName(d)), {36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
   } else {
     FieldRoom zipRoom;
     FieldRoom phoneRoom;
-    line.writeAtColumns({nameField(line, nameTextOf(d)),
+    line.writeAtColumns({nameField(line, shownName(d)),
                          {29, d.street},
                          {61, d.city},
                          {80, d.state},

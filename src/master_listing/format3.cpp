@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/display_record.h"
+#include "data/field_texts.h"
 #include "device/array_filler.h"
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
-#include "master_listing/field_texts.h"
 #include "master_listing/master_file_reading.h"
 #include "master_listing/page_heading.h"
 #include "run/run.h"

@@ -40,6 +40,12 @@ TEST(ManualPage, NamesWhatTheHelpNames) {
     EXPECT_NE(help.find(key), std::string::npos) << key << " is not in --help";
     EXPECT_NE(page.find(key), std::string::npos) << key << " is not in the manual page";
   }
+  // The page writes a hyphen as \-.
+  const std::string pageText = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+  for (const char* option : {"--export=csv", "--export=vcard", "X-ACCOUNT-NUMBER", "X-ENTRY-DATE"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option << " is not in --help";
+    EXPECT_NE(pageText.find(option), std::string::npos) << option << " is not in the manual page";
+  }
   for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH ENVIRONMENT", ".SH EXIT STATUS",
                               ".SH FILES", ".SH EXAMPLES"}) {
     EXPECT_NE(page.find(section), std::string::npos) << section;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/record_files.h"
+#include <filesystem>
 #include "support/test_run.h"
 
 namespace addrlist {
@@ -41,6 +42,16 @@ TEST(FieldLabels, AnEmptyOrMissingFileGivesTheDefaults) {
   EXPECT_EQ(f.load("missing.dat"), defaults);
   EXPECT_TRUE(f.folder.exists("missing.dat")) << "the open creates a missing label file and leaves it";
   EXPECT_EQ(f.load(""), defaults);
+}
+
+TEST(FieldLabels, ReadingWithoutChangesLeavesAMissingFileMissing) {
+  LabelFixture f;
+  EXPECT_EQ(readFieldLabels(f.files, f.folder.path("missing.dat")), defaultFieldLabels());
+  EXPECT_FALSE(f.folder.exists("missing.dat"));
+  f.folder.write("labels.dat", labelRecord());
+  EXPECT_EQ(readFieldLabels(f.files, f.folder.path("labels.dat")), f.load("labels.dat"));
+  std::filesystem::create_directory(f.folder.path("folder"));
+  EXPECT_THROW(readFieldLabels(f.files, f.folder.path("folder")), PlatformError) << "a label file that cannot be read";
 }
 
 TEST(FieldLabels, OneRecordGivesSevenLabelsAndIgnoresTheBytesBetween) {

@@ -1,4 +1,4 @@
-#include "master_listing/field_texts.h"
+#include "data/field_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+// Which records are entries of the file: the ones that the format-1 count
+// counts and that the export writes.
+#include "data/display_record.h"
+
+namespace addrlist {
+
+// True for a record of kind "L" or "F" whose status is "A" or "D".
+inline bool isCountedEntry(const DisplayRecord& d) {
+  return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
+}
+
+}  // namespace addrlist

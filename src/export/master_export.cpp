@@ -1,0 +1,121 @@
+#include "export/master_export.h"
+
+#include <sys/stat.h>
+
+#include "device/printable_text.h"
+#include "data/record_files.h"
+#include "data/counted_entry.h"
+#include "data/display_record.h"
+#include "data/field_labels.h"
+#include "data/master_file.h"
+#include "export/csv_rows.h"
+#include "export/entry_texts.h"
+#include "export/export_output.h"
+#include "export/vcard_cards.h"
+
+namespace addrlist {
+namespace {
+
+constexpr int kWriteFailed = 1;
+constexpr int kBadInput = 2;
+
+struct InputError {
+  std::string message;
+};
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return !a.empty() && !b.empty() && ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// An output that would replace one of the inputs is refused.
+void checkOutputIsNoInput(const ExportRequest& request) {
+  if (request.outputPath == "-") return;
+  if (sameFile(request.outputPath, request.masterFileName) || sameFile(request.outputPath, request.labelFileName)) {
+    throw InputError{request.outputPath + ": the output would replace an input file"};
+  }
+}
+
+FieldLabels labelsOf(const ExportRequest& request, RecordFiles& files) {
+  try {
+    return readFieldLabels(files, request.labelFileName);
+  } catch (const PlatformError& error) {
+    throw InputError{"label file: " + std::string(error.what())};
+  }
+}
+
+// Writes the entries of the open master file of count records.
+void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles::FileId master, std::uint64_t count,
+                  ExportOutput& output) {
+  std::string& out = output.buffer();
+  std::string line;
+  line.reserve(1024);
+  MasterRecordBuffer spare{};
+  DisplayRecord display;
+  EntryTexts texts;
+  for (std::uint64_t n = 1; n <= count; ++n) {
+    RecordFiles::RecordView record;
+    try {
+      record = files.view(master, n, spare);
+    } catch (const PlatformError& error) {
+      throw InputError{request.masterFileName + ": " + error.what()};
+    }
+    // A file that shrinks while it is read ends there.
+    if (!record.whole) break;
+    unpackRecord(MasterRecordBytes(record.bytes, kMasterRecordLength), display);
+    if (!isCountedEntry(display)) continue;
+    fillEntryTexts(display, texts);
+    if (request.format == ExportFormat::csv) {
+      appendCsvRow(out, n, texts);
+    } else {
+      appendVcard(out, line, texts);
+    }
+    output.writeIfFull();
+  }
+}
+
+void exportEntries(const ExportRequest& request, FileStore& store, std::vector<std::string>& messages) {
+  TrapSlot noTrap;
+  RecordFiles files(store, noTrap);
+  const FieldLabels labels = labelsOf(request, files);
+  std::optional<std::uint64_t> length;
+  RecordFiles::FileId master = 0;
+  try {
+    length = files.lengthIfPresent(request.masterFileName);
+    if (!length) throw InputError{request.masterFileName + ": the master file is missing"};
+    master = files.openPresent(request.masterFileName, kMasterRecordLength);
+  } catch (const PlatformError& error) {
+    throw InputError{error.what()};
+  }
+  const std::uint64_t count = wholeRecords(*length, kMasterRecordLength);
+  if (const std::uint64_t rest = *length - count * kMasterRecordLength; rest != 0) {
+    messages.push_back(request.masterFileName + ": the last record is partial (" + std::to_string(rest) + " of " +
+                       std::to_string(kMasterRecordLength) + " bytes) and is left out");
+  }
+  checkOutputIsNoInput(request);
+  ExportOutput output(request.outputPath);
+  if (request.format == ExportFormat::csv) appendCsvHeader(output.buffer(), labels);
+  writeEntries(request, files, master, count, output);
+  output.finish();
+}
+
+}  // namespace
+
+ExportOutcome exportMasterFile(const ExportRequest& request, FileStore& store) {
+  ExportOutcome outcome;
+  try {
+    exportEntries(request, store, outcome.messages);
+  } catch (const InputError& error) {
+    outcome.status = kBadInput;
+    outcome.messages.push_back(error.message);
+  } catch (const ExportWriteError& error) {
+    outcome.status = kWriteFailed;
+    outcome.messages.push_back(error.what());
+  }
+  for (std::string& message : outcome.messages) message = printableText(message);
+  return outcome;
+}
+
+}  // namespace addrlist

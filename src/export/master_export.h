@@ -1,0 +1,30 @@
+#pragma once
+// The export of the master data file: its counted entries, in file order,
+// as CSV or vCard, with the labels of its label file. Reads the files that
+// the context names and changes nothing on the disk but the output.
+#include <string>
+#include <vector>
+
+#include "platform/file_store.h"
+#include "export/export_format.h"
+
+namespace addrlist {
+
+struct ExportRequest {
+  ExportFormat format = ExportFormat::csv;
+  std::string masterFileName;
+  std::string labelFileName;  // empty: the default labels
+  std::string outputPath;     // "-": the standard output
+};
+
+struct ExportOutcome {
+  // 0 done; 1 the output could not be written (no part of a file is left);
+  // 2 an input could not be read.
+  int status = 0;
+  // Lines for the standard error, control bytes escaped.
+  std::vector<std::string> messages;
+};
+
+ExportOutcome exportMasterFile(const ExportRequest& request, FileStore& store);
+
+}  // namespace addrlist

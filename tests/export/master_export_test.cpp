@@ -1,0 +1,185 @@
+#include "export/master_export.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/master_records.h"
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+// A master file and a label file in a folder of their own, exported with
+// the real file store.
+struct ExportFixture {
+  ExportOutcome run(ExportFormat format, const std::string& output = "out") {
+    const ExportRequest request{format, folder.path(masterName), labelName.empty() ? "" : folder.path(labelName),
+                                output == "-" ? output : folder.path(output)};
+    return exportMasterFile(request, store);
+  }
+  std::vector<std::string> folderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path(""))) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  testing::TemporaryFolder folder;
+  PosixFileStore store;
+  std::string masterName = "master.dat";
+  std::string labelName;
+};
+
+std::string csvHeader() {
+  return "Record,Kind,Name,Family name,Given name,Middle initial,Street,City,State,ZIP code,Telephone,"
+         "Account-No......(8).,Comments.......(17).,Date\r\n";
+}
+
+TEST(MasterExport, WritesTheCountedEntriesInFileOrderWithTheirRecordNumbers) {
+  ExportFixture f;
+  f.folder.write("master.dat", testing::joinedRecords({
+                                   testing::plainRecord('F', "FIRST FIRM"),
+                                   testing::plainRecord('F', "DELETED FIRM", 'D'),
+                                   testing::plainRecord('F', "NO STATUS", ' '),
+                                   testing::plainRecord(' ', "BLANK KIND"),
+                                   testing::plainRecord('Q', "OTHER KIND"),
+                                   testing::personRecord("LE\x06" "BO\x02", 'A'),
+                               }));
+  const ExportOutcome outcome = f.run(ExportFormat::csv);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_EQ(f.folder.read("out"), csvHeader() +
+                                      "1,F,FIRST FIRM,,,,,,,,,,,\r\n"
+                                      "2,F,DELETED FIRM,,,,,,,,,,,\r\n"
+                                      "6,L,LEE BOA,LEE,BOA,,,,,,,,,\r\n");
+  EXPECT_EQ(f.folderEntries(), (std::vector<std::string>{"master.dat", "out"})) << "no temporary file is left";
+}
+
+TEST(MasterExport, LeavesAPartialLastRecordOutAndSaysSo) {
+  ExportFixture f;
+  const std::string firm = testing::plainRecord('F', "ONE FIRM").bytes();
+  f.folder.write("master.dat", firm + firm.substr(0, 100));
+  const ExportOutcome outcome = f.run(ExportFormat::vcard);
+  EXPECT_EQ(outcome.status, 0);
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_NE(outcome.messages[0].find("partial (100 of 255 bytes)"), std::string::npos) << outcome.messages[0];
+  EXPECT_EQ(f.folder.read("out"),
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:ONE FIRM\r\nORG:ONE FIRM\r\nEND:VCARD\r\n");
+}
+
+TEST(MasterExport, TakesTheLabelsFromTheLabelFileAndCreatesNoMissingOne) {
+  ExportFixture f;
+  f.folder.write("master.dat", "");
+  f.labelName = "labels.dat";
+  EXPECT_EQ(f.run(ExportFormat::csv).status, 0);
+  EXPECT_EQ(f.folder.read("out"), csvHeader()) << "the default labels";
+  EXPECT_FALSE(f.folder.exists("labels.dat"));
+
+  std::string labels(163, ' ');
+  labels.replace(1, 7, "Remarks");
+  labels.replace(139, 11, "Customer-No");
+  f.folder.write("labels.dat", labels);
+  EXPECT_EQ(f.run(ExportFormat::csv).status, 0);
+  const std::string header = f.folder.read("out").value_or("");
+  EXPECT_NE(header.find(",Telephone,Customer-No,Remarks,Date\r\n"), std::string::npos) << header;
+}
+
+TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
+  const struct {
+    const char* what;
+    std::string master;  // the master file's name; written when it is not "missing"
+    bool labelIsAFolder;
+    std::string message;
+  } cases[] = {
+      {"a missing master file", "missing", false, "the master file is missing"},
+      {"a master file that is a folder", "folder", false, "Is a directory"},
+      {"a label file that cannot be read", "master.dat", true, "label file: "},
+      {"control bytes in a file name are escaped", "missing\x1b[2J", false, "missing\\x1b[2J: the master file is missing"},
+  };
+  for (const auto& c : cases) {
+    ExportFixture f;
+    f.masterName = c.master;
+    if (c.master == "master.dat") f.folder.write(c.master, testing::plainRecord('F', "FIRM").bytes());
+    if (c.master == "folder") std::filesystem::create_directory(f.folder.path("folder"));
+    if (c.labelIsAFolder) {
+      f.labelName = "labels";
+      std::filesystem::create_directory(f.folder.path("labels"));
+    }
+    f.folder.write("out", "old");
+    const std::vector<std::string> before = f.folderEntries();
+    const ExportOutcome outcome = f.run(ExportFormat::csv);
+    EXPECT_EQ(outcome.status, 2) << c.what;
+    ASSERT_EQ(outcome.messages.size(), 1u) << c.what;
+    EXPECT_NE(outcome.messages[0].find(c.message), std::string::npos) << c.what << ": " << outcome.messages[0];
+    EXPECT_EQ(outcome.messages[0].find('\x1b'), std::string::npos) << c.what;
+    EXPECT_EQ(f.folderEntries(), before) << c.what << ": nothing is created or deleted";
+    EXPECT_EQ(f.folder.read("out"), "old") << c.what;
+  }
+}
+
+TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
+  ExportFixture f;
+  const std::string bytes = testing::plainRecord('F', "FIRM").bytes();
+  f.folder.write("master.dat", bytes);
+  const ExportOutcome outcome = f.run(ExportFormat::csv, "master.dat");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(f.folder.read("master.dat"), bytes);
+}
+
+// Lowers the largest file this process may write, as a full disk would
+// stop it, for the life of the object.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+TEST(MasterExport, AFailedWriteIsExitOneAndLeavesNoPartOfTheOutput) {
+  ExportFixture f;
+  std::vector<RecordBuilder> records(4000, testing::plainRecord('F', "A FIRM OF SOME LENGTH"));
+  f.folder.write("master.dat", testing::joinedRecords(records));
+  f.folder.write("out", "old");
+  const std::vector<std::string> before = f.folderEntries();
+  ExportOutcome outcome;
+  {
+    const FileSizeLimit limit(64 * 1024);
+    outcome = f.run(ExportFormat::vcard);
+  }
+  EXPECT_EQ(outcome.status, 1);
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_NE(outcome.messages[0].find("cannot write " + f.folder.path("out") + ": File too large"), std::string::npos)
+      << outcome.messages[0];
+  EXPECT_EQ(f.folder.read("out"), "old");
+  EXPECT_EQ(f.folderEntries(), before) << "the temporary file is removed";
+
+  const ExportOutcome full = exportMasterFile({ExportFormat::csv, f.folder.path("master.dat"), "", "/dev/full"}, f.store);
+  EXPECT_EQ(full.status, 1);
+  ASSERT_EQ(full.messages.size(), 1u);
+  EXPECT_EQ(full.messages[0], "cannot write /dev/full: No space left on device");
+
+  const ExportOutcome noFolder = f.run(ExportFormat::csv, "no-such-folder/out");
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_FALSE(f.folder.exists("no-such-folder"));
+}
+
+}  // namespace
+}  // namespace addrlist
