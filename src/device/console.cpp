@@ -17,7 +17,9 @@ constexpr std::chrono::milliseconds kWaitSlice{1000};
 }  // namespace
 
 Console::Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep)
-    : terminal_(terminal), clock_(clock), delayStep_(delayStep), pollsPerLook_(std::max(terminal.pollsPerLook(), 1u)) {}
+    : terminal_(terminal), clock_(clock), delayStep_(delayStep), pollSpacing_(terminal.pollSpacing()) {
+  pollSpacing_.operations = std::max(pollSpacing_.operations, 1u);
+}
 
 void Console::armKeyTrap(std::function<void()> handler) {
   keyTrapHandler_ = std::move(handler);
@@ -43,8 +45,16 @@ void Console::takeKeys(std::vector<Key>& arrived) {
   arrived.clear();
 }
 
+void Console::pollIfDue() {
+  if (pollSpacing_.interval.count() > 0) {
+    const Clock::TimePoint now = clock_.now();
+    if (now - lastPoll_ < pollSpacing_.interval) return;
+    lastPoll_ = now;
+  }
+  lookAtInput();
+}
+
 void Console::lookAtInput() {
-  operationsSinceLook_ = 0;
   terminal_.poll(*this, arrived_);
   if (!arrived_.empty()) takeKeys(arrived_);
   if (keyTrapArmed_ && functionKey1Pressed_) {
@@ -61,8 +71,9 @@ void Console::prepareToWait() {
 
 void Console::waitForInput(std::chrono::milliseconds timeout) {
   terminal_.wait(*this, timeout, arrived_);
+  if (pollSpacing_.interval.count() > 0) lastPoll_ = clock_.now();
   takeKeys(arrived_);
-  lookAtInput();
+  pollIfDue();
 }
 
 std::optional<Key> Console::pollKey() {

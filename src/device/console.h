@@ -27,11 +27,12 @@ class Console : public ScreenModel {
   void disarmKeyTrap();
   // Takes the keys that have arrived and runs the key trap's handler when
   // function key 1 was pressed. Every operation calls it; the terminal is
-  // polled (and may draw the screen) at every pollsPerLook-th call only,
-  // as nothing changes here but by a key that a poll hands over.
+  // polled (and may draw the screen) as its poll spacing says only, as
+  // nothing changes here but by a key that a poll hands over.
   void serviceInput() {
-    if (++operationsSinceLook_ < pollsPerLook_) return;
-    lookAtInput();
+    if (++operationsSincePoll_ < pollSpacing_.operations) return;
+    operationsSincePoll_ = 0;
+    pollIfDue();
   }
 
   // Runs before every wait, so that buffered printer output is on the paper
@@ -74,6 +75,9 @@ class Console : public ScreenModel {
   void beforeOperation() override { serviceInput(); }
 
  private:
+  // Polls the terminal when the spacing's interval has passed since the
+  // last poll or wait.
+  void pollIfDue();
   void lookAtInput();
   void takeKeys(std::vector<Key>& arrived);
   // Reads typed characters with echo until Enter; the cursor stays at the
@@ -88,8 +92,9 @@ class Console : public ScreenModel {
   std::chrono::microseconds delayStep_;
   std::deque<Key> typedAhead_;
   std::vector<Key> arrived_;
-  unsigned pollsPerLook_;
-  unsigned operationsSinceLook_ = 0;
+  Terminal::PollSpacing pollSpacing_;
+  unsigned operationsSincePoll_ = 0;
+  Clock::TimePoint lastPoll_{};
   std::function<void()> keyTrapHandler_;
   bool keyTrapArmed_ = false;
   bool functionKey1Pressed_ = false;

@@ -13,14 +13,20 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
+  // How often the console polls the terminal: at every operations-th of
+  // its operations, and then only once interval has passed since the last
+  // poll or wait. A terminal whose poll costs a system call is polled
+  // seldom, as the console's operations come in bursts microseconds apart.
+  struct PollSpacing {
+    unsigned operations = 1;
+    std::chrono::milliseconds interval{0};
+  };
+
   // Appends the keys that have arrived and may draw the screen; never
-  // waits. The console calls it at every pollsPerLook-th of its
-  // operations, and after every wait.
+  // waits. The console calls it as pollSpacing() says, and after every
+  // wait.
   virtual void poll(ScreenModel& screen, std::vector<Key>& keys) = 0;
-  // How many console operations go to one poll: a terminal whose poll
-  // costs a system call has it called only every so many operations, which
-  // come in bursts microseconds apart.
-  virtual unsigned pollsPerLook() const { return 1; }
+  virtual PollSpacing pollSpacing() const { return {}; }
 
   // Draws the screen now, then waits up to timeout for keys and appends
   // those that arrive.

@@ -15,7 +15,6 @@ namespace {
 // How often a listing looks at the keyboard and draws the screen. Between
 // two looks nothing costs a system call, which keeps a long listing fast;
 // 10 ms is far below what a user can notice.
-constexpr std::chrono::milliseconds kPollInterval{10};
 // How long to wait for the rest of an escape sequence before an ESC byte
 // counts as the Esc key.
 constexpr std::chrono::milliseconds kSequenceWait{30};
@@ -191,12 +190,7 @@ void PosixTerminal::readAvailable(std::vector<Key>& keys) {
   decoder_.takeKeys(true, keys);
 }
 
-unsigned PosixTerminal::pollsPerLook() const { return kOperationsPerPoll; }
-
 void PosixTerminal::poll(ScreenModel& screen, std::vector<Key>& keys) {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastPoll_ < kPollInterval) return;
-  lastPoll_ = now;
   present(screen);
   if (waitReadable(std::chrono::milliseconds{0})) readAvailable(keys);
 }
@@ -204,7 +198,6 @@ void PosixTerminal::poll(ScreenModel& screen, std::vector<Key>& keys) {
 void PosixTerminal::wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) {
   present(screen);
   if (waitReadable(timeout)) readAvailable(keys);
-  lastPoll_ = std::chrono::steady_clock::now();
 }
 
 void PosixTerminal::beep() {

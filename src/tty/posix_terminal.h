@@ -29,12 +29,12 @@ class PosixTerminal final : public Terminal {
   void restore();
 
   void poll(ScreenModel& screen, std::vector<Key>& keys) override;
-  unsigned pollsPerLook() const override;
-  // The console polls at every so many of its operations only. A poll
-  // looks at the clock, which takes about as long as a listing's
-  // operation; 64 operations take microseconds, far less than the 10 ms
-  // between two looks at the keyboard.
-  static constexpr unsigned kOperationsPerPoll = 64;
+  // A look at the keyboard costs system calls: 10 ms apart are often
+  // enough for a person. The console looks at its clock only at every
+  // 64th operation, as a look at the clock takes about as long as a
+  // listing's operation and 64 operations take microseconds.
+  static constexpr PollSpacing kPollSpacing{64, std::chrono::milliseconds{10}};
+  PollSpacing pollSpacing() const override { return kPollSpacing; }
   void wait(ScreenModel& screen, std::chrono::milliseconds timeout, std::vector<Key>& keys) override;
   void beep() override;
   void present(ScreenModel& screen) override;
@@ -53,7 +53,6 @@ class PosixTerminal final : public Terminal {
   KeyDecoder decoder_;
   std::string output_;
   std::uint64_t drawnChange_ = ~std::uint64_t{0};
-  std::chrono::steady_clock::time_point lastPoll_{};
   bool tooSmall_ = false;
 };
 

@@ -165,7 +165,7 @@ struct EveryFourthOperation final : Terminal {
   }
   void beep() override {}
   void present(ScreenModel&) override {}
-  unsigned pollsPerLook() const override { return 4; }
+  PollSpacing pollSpacing() const override { return {4, std::chrono::milliseconds{0}}; }
   int polls = 0;
   int waits = 0;
   std::vector<Key> typed;
@@ -190,6 +190,37 @@ TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
   terminal.typedDuringWait = {Key::functionKey1()};
   EXPECT_THROW(console.waitKey(), Left);
   EXPECT_EQ(terminal.waits, 1);
+}
+
+// Spaced by time as well, the terminal is polled once an interval has
+// passed since the last poll or wait, however many operations come between.
+TEST(ConsoleWithASlowTerminal, IsPolledOnlyOnceItsIntervalHasPassed) {
+  struct TenMillisecondsApart final : Terminal {
+    void poll(ScreenModel&, std::vector<Key>&) override { ++polls; }
+    void wait(ScreenModel&, std::chrono::milliseconds, std::vector<Key>& keys) override { keys.push_back(Key::ofByte('k')); }
+    void beep() override {}
+    void present(ScreenModel&) override {}
+    PollSpacing pollSpacing() const override { return {2, std::chrono::milliseconds{10}}; }
+    int polls = 0;
+  } terminal;
+  testing::VirtualClock clock;
+  Console console(terminal, clock, std::chrono::microseconds{0});
+  const auto operations = [&](int count) {
+    for (int i = 0; i < count; ++i) console.write("x");
+  };
+  clock.advance(std::chrono::milliseconds{10});
+  operations(10);
+  EXPECT_EQ(terminal.polls, 1) << "the first poll, then none within the interval";
+  clock.advance(std::chrono::milliseconds{9});
+  operations(10);
+  EXPECT_EQ(terminal.polls, 1);
+  clock.advance(std::chrono::milliseconds{1});
+  operations(10);
+  EXPECT_EQ(terminal.polls, 2);
+  clock.advance(std::chrono::milliseconds{10});
+  EXPECT_EQ(console.waitKey(), Key::ofByte('k'));
+  operations(10);
+  EXPECT_EQ(terminal.polls, 2) << "a wait counts as a poll";
 }
 
 // A page heading asks for today's date while it is composed; the key
