@@ -57,6 +57,10 @@ void Console::pollIfDue() {
 void Console::lookAtInput() {
   terminal_.poll(*this, arrived_);
   if (!arrived_.empty()) takeKeys(arrived_);
+  runKeyTrapIfPressed();
+}
+
+void Console::runKeyTrapIfPressed() {
   if (keyTrapArmed_ && functionKey1Pressed_) {
     auto handler = keyTrapHandler_;
     disarmKeyTrap();
@@ -73,6 +77,7 @@ void Console::waitForInput(std::chrono::milliseconds timeout) {
   terminal_.wait(*this, timeout, arrived_);
   if (pollSpacing_.interval.count() > 0) lastPoll_ = clock_.now();
   takeKeys(arrived_);
+  runKeyTrapIfPressed();
   pollIfDue();
 }
 

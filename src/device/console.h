@@ -79,6 +79,7 @@ class Console : public ScreenModel {
   // last poll or wait.
   void pollIfDue();
   void lookAtInput();
+  void runKeyTrapIfPressed();
   void takeKeys(std::vector<Key>& arrived);
   // Reads typed characters with echo until Enter; the cursor stays at the
   // end of the echo.
