@@ -96,6 +96,9 @@ std::string addrlistPath() {
 [[noreturn]] void startListing(const std::string& contextPath, Json context, int option) {
   context["optionNumber"] = option;
   context["contextPresent"] = 1;
+  // A real menu clears the flag before every start: addrlist sets it when
+  // the master file is missing and, finding it set, returns at once.
+  context["fileMissing"] = 0;
   addrlist::replaceFileAtomically(contextPath, context.dump(2) + "\n");
   const std::string program = addrlistPath();
   const char* argv[] = {program.c_str(), contextPath.c_str(), nullptr};

@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "app/run.h"
 #include "console/clock.h"
+#include "console/escaped_text.h"
+#include "console/event_log.h"
 #include "console/file_store.h"
 #include "console/posix_terminal.h"
 #include "console/printer_port.h"
@@ -24,7 +26,7 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
 int fail(const std::string& message) {
-  std::fprintf(stderr, "addrlist: %s\n", message.c_str());
+  std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
   return kExitUsage;
 }
 
@@ -44,7 +46,14 @@ int run(const std::string& contextPath) {
   SystemClock clock;
   TrapSlot trap;
   Console console(terminal, clock, setting.delayStep);
-  auto port = makePrinterPort(setting.printerDestination);
+  const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
+  Run* runOfPort = nullptr;
+  PrintCommandHooks hooks;
+  hooks.lineWidth = [&runOfPort] { return runOfPort != nullptr && runOfPort->context.lineWidth == 132 ? 132 : 80; };
+  hooks.reportFailedEnd = [&runOfPort](const std::string& cause) {
+    if (runOfPort != nullptr) runOfPort->record("printer fault: " + cause);
+  };
+  auto port = makePrinterPort(setting.printerDestination, std::move(hooks));
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
   printer.setSendInBackground(true);
   connectPrinterToConsole(printer, console);
@@ -55,16 +64,28 @@ int run(const std::string& contextPath) {
 
   Run programRun(console, printer, files, trap);
   programRun.context = document.context();
+  programRun.log = &log;
+  runOfPort = &programRun;
+  // The port outlives the run (it is closed last): from then on it has no
+  // run to report to.
+  struct ForgetRun {
+    Run*& run;
+    ~ForgetRun() { run = nullptr; }
+  } forgetRun{runOfPort};
   try {
     return runProgram(programRun, MenuHandOver{document, contextPath, transfer});
   } catch (const PlatformError& error) {
     console.present();
     terminal.restore();
-    std::fprintf(stderr, "addrlist: error %d: %s\n", error.code(), error.what());
+    const std::string message = "error " + std::to_string(error.code()) + ": " + error.what();
+    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    programRun.record(message);
     return kExitError;
   } catch (const std::exception& error) {
     terminal.restore();
-    std::fprintf(stderr, "addrlist: error: %s\n", error.what());
+    const std::string message = std::string("error: ") + error.what();
+    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    programRun.record(message);
     return kExitError;
   }
 }

@@ -6,6 +6,7 @@
 #include "app/menu_context.h"
 #include "console/console.h"
 #include "console/error_trap.h"
+#include "console/event_log.h"
 #include "console/printer_device.h"
 #include "console/record_files.h"
 #include "data/field_labels.h"
@@ -23,6 +24,9 @@ struct Run {
   PrinterDevice& printer;
   RecordFiles& files;
   TrapSlot& trap;
+  // Where printer faults and errors that end the program are recorded;
+  // none in tests that do not give one.
+  const EventLog* log = nullptr;
 
   MenuContext context;
   FieldLabels fieldLabel;
@@ -37,6 +41,12 @@ struct Run {
   LineDevice* output = nullptr;
   LineDevice& channel() { return output != nullptr ? *output : console; }
   bool toPrinter() const { return context.lineWidth != 0; }
+  // The option that runs, as dispatch chooses it: 11, or 12 for any other
+  // value.
+  int option() const { return context.optionNumber == 11 ? 11 : 12; }
+  void record(std::string_view what) const {
+    if (log != nullptr) log->record(option(), what);
+  }
 };
 
 }  // namespace addrlist
