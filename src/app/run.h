@@ -1,6 +1,8 @@
 #pragma once
 // The run object: the services of the platform and the records that live
 // for the whole run. Procedures take it by reference; nothing is global.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/menu_context.h"
@@ -34,6 +36,9 @@ struct Run {
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
+  // The number of whole records of the master file, as counted when it was
+  // opened; entryCount of the context holds it as a single-precision number.
+  std::optional<std::uint64_t> masterRecordCount;
   DisplayRecord display;
   ListingRun listing;
   // The output channel of the listing: the screen or the printer, opened by
