@@ -16,8 +16,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
+#include "device/event_log.h"
 #include "platform/atomic_file.h"
 
 namespace {
@@ -29,6 +32,47 @@ constexpr const char* kHandedBackKeys[] = {"masterEntryCount", "entryCount", "st
                                            "lineWidth",        "suppressCount", "answerKey"};
 
 enum class Choice { masterListing, indexListing, exportFiles, quit, unknown };
+
+// The size of addrlist's log before the menu started it, handed on through
+// the environment (addrlist passes it on to MENU), so that the menu shows
+// what the run added.
+constexpr const char* kLogSizeVariable = "ADDRLIST_DEMO_LOG_SIZE";
+constexpr std::size_t kLogLinesShown = 5;
+
+std::string logPath() {
+  return addrlist::logLocation([](const char* name) { return std::getenv(name); }).path;
+}
+
+std::uintmax_t logSize() {
+  std::error_code error;
+  const std::string path = logPath();
+  const std::uintmax_t size = path.empty() ? 0 : std::filesystem::file_size(path, error);
+  return error ? 0 : size;
+}
+
+// The last lines that the run added to the log (its lines are escaped
+// already, so they can be shown as they are).
+std::vector<std::string> linesAddedToLog() {
+  const char* before = std::getenv(kLogSizeVariable);
+  if (before == nullptr) return {};
+  std::ifstream in(logPath());
+  if (!in) return {};
+  in.seekg(static_cast<std::streamoff>(std::strtoull(before, nullptr, 10)));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+    if (lines.size() > kLogLinesShown) lines.erase(lines.begin());
+  }
+  return lines;
+}
+
+void showLogLines() {
+  const std::vector<std::string> lines = linesAddedToLog();
+  if (lines.empty()) return;
+  std::printf("Logged by the last run (%s):\n", logPath().c_str());
+  for (const std::string& line : lines) std::printf("    %s\n", line.c_str());
+  std::printf("\n");
+}
 
 Json loadContext(const std::string& path) {
   std::ifstream in(path);
@@ -59,6 +103,7 @@ void showMenu(const Json& context) {
   std::printf("MAIN-MENU (demo)\n\n");
   showKeys(context, "Files:", kFileNameKeys);
   showKeys(context, "Handed back by addrlist:", kHandedBackKeys);
+  showLogLines();
   std::printf("    11  List the master file\n");
   std::printf("    12  List the sorted-name index\n");
   std::printf("    E   Export the master file to addresses.csv and addresses.vcf\n");
@@ -100,9 +145,13 @@ std::string addrlistPath() {
 [[noreturn]] void startListing(const std::string& contextPath, Json context, int option) {
   context["optionNumber"] = option;
   context["contextPresent"] = 1;
+  // A real menu clears the flag before every start: addrlist sets it when
+  // the master file is missing and, finding it set, returns at once.
+  context["fileMissing"] = 0;
   addrlist::replaceFileAtomically(contextPath, context.dump(2) + "\n");
   const std::string program = addrlistPath();
   const char* argv[] = {program.c_str(), contextPath.c_str(), nullptr};
+  ::setenv(kLogSizeVariable, std::to_string(logSize()).c_str(), 1);
   std::fflush(stdout);
   ::execv(program.c_str(), const_cast<char* const*>(argv));
   throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));

@@ -40,6 +40,10 @@ Environment:
                              are, line ends CR LF). Form feeds are byte 12.
   ADDRLIST_DELAY_STEP_US     length of one delay step in microseconds
                              (default 500: 10000 steps are five seconds)
+  ADDRLIST_LOG               the log of printer faults and errors, with
+                             their causes. Default: addrlist.log in
+                             $XDG_STATE_HOME/addrlist (~/.local/state/addrlist)
+  ADDRLIST_LINE_WIDTH        set to 80 or 132 for a print command, not read
   PATH                       where MENU is found
 
 The terminal must be at least 80 columns by 25 rows. Function key 1 returns

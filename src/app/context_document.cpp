@@ -1,4 +1,5 @@
 #include "app/context_document.h"
+#include "app/json_syntax_error.h"
 
 #include <cerrno>
 #include <charconv>
@@ -104,9 +105,11 @@ std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_vi
   ContextDocument document;
   try {
     document.original_ = Json::parse(text);
-  } catch (const Json::exception& e) {
-    // Syntax errors, and numbers too large for any number type.
-    return std::string("not valid JSON: ") + e.what();
+  } catch (const Json::parse_error& e) {
+    return "not valid JSON: " + jsonSyntaxError(text, e.byte, e.what());
+  } catch (const Json::exception&) {
+    // A number too large for any number type.
+    return std::string("not valid JSON: a number is out of range");
   }
   if (!document.original_.is_object()) return std::string("not a JSON object");
   MenuContext& context = document.asRead_;

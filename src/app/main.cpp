@@ -9,7 +9,8 @@
 #include "app/context_document.h"
 #include "app/program.h"
 #include "app/settings.h"
-#include "device/printable_text.h"
+#include "device/escaped_text.h"
+#include "device/event_log.h"
 #include "device/shared_operations.h"
 #include "export/master_export.h"
 #include "platform/clock.h"
@@ -26,7 +27,7 @@ constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
 int fail(const std::string& message) {
-  std::fprintf(stderr, "addrlist: %s\n", message.c_str());
+  std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
   return kExitUsage;
 }
 
@@ -34,7 +35,7 @@ int fail(const std::string& message) {
 int runExport(const addrlist::CommandLine& line) {
   using namespace addrlist;
   auto loaded = ContextDocument::load(line.contextPath);
-  if (auto* message = std::get_if<std::string>(&loaded)) return fail(printableText(line.contextPath + ": " + *message));
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(escapedText(line.contextPath + ": " + *message));
   const MenuContext& context = std::get<ContextDocument>(loaded).context();
   PosixFileStore store;
   const ExportOutcome outcome = exportMasterFile(
@@ -59,7 +60,14 @@ int run(const std::string& contextPath) {
   SystemClock clock;
   TrapSlot trap;
   Console console(terminal, clock, setting.delayStep);
-  auto port = makePrinterPort(setting.printerDestination);
+  const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
+  Run* runOfPort = nullptr;
+  PrintCommandHooks hooks;
+  hooks.lineWidth = [&runOfPort] { return runOfPort != nullptr && runOfPort->context.lineWidth == 132 ? 132 : 80; };
+  hooks.reportFailedEnd = [&runOfPort](const std::string& cause) {
+    if (runOfPort != nullptr) runOfPort->record("printer fault: " + cause);
+  };
+  auto port = makePrinterPort(setting.printerDestination, std::move(hooks));
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
@@ -68,16 +76,28 @@ int run(const std::string& contextPath) {
 
   Run programRun(console, printer, files, trap);
   programRun.context = document.context();
+  programRun.log = &log;
+  runOfPort = &programRun;
+  // The port outlives the run (it is closed last): from then on it has no
+  // run to report to.
+  struct ForgetRun {
+    Run*& run;
+    ~ForgetRun() { run = nullptr; }
+  } forgetRun{runOfPort};
   try {
     return runProgram(programRun, MenuHandOver{document, contextPath, transfer});
   } catch (const PlatformError& error) {
     console.present();
     terminal.restore();
-    std::fprintf(stderr, "addrlist: error %d: %s\n", error.code(), error.what());
+    const std::string message = "error " + std::to_string(error.code()) + ": " + error.what();
+    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    programRun.record(message);
     return kExitError;
   } catch (const std::exception& error) {
     terminal.restore();
-    std::fprintf(stderr, "addrlist: error: %s\n", error.what());
+    const std::string message = std::string("error: ") + error.what();
+    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    programRun.record(message);
     return kExitError;
   }
 }

@@ -32,6 +32,8 @@ void showPrinterWarning(Run& run) {
 
 void RunErrorTrap::handle(const PlatformError& error) {
   const int code = error.code();
+  // The screens say only that the printer failed; the log says why.
+  if (isPrinterFault(code)) run_.record("printer fault " + std::to_string(code) + ": " + error.what());
   if (isPrinterFault(code) && run_.printerRetried == 1) {
     // A second printer fault in the run: nothing more goes to the printer.
     run_.printer.abandon();

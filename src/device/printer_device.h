@@ -31,6 +31,9 @@ class PrinterDevice final : public LineDevice {
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap);
 
   void setLineWidth(int width) { width_ = width; }
+  // Whether the printer moves paper (a device), which a page eject waits
+  // for; known once it is open.
+  bool movesPaper() const { return port_.movesPaper(); }
 
   // Opens the printer (also done by the first output).
   void open();

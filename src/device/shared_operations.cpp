@@ -9,7 +9,8 @@ void connectPrinterToConsole(PrinterDevice& printer, Console& console) {
 
 void ejectPrinterPage(PrinterDevice& printer, Console& console) {
   printer.formFeed();
-  pauseSteps(console, 4200);
+  // A file or a print command has no paper to wait for.
+  if (printer.movesPaper()) pauseSteps(console, 4200);
 }
 
 }  // namespace addrlist

@@ -15,8 +15,8 @@ inline void pauseSteps(Console& console, long steps) { console.pause(steps); }
 // printer holds.
 void connectPrinterToConsole(PrinterDevice& printer, Console& console);
 
-// The printer page eject: exactly the form-feed byte, then a pause of 4200
-// delay steps while the paper moves.
+// The printer page eject: exactly the form-feed byte, then, for a printer
+// device, a pause of 4200 delay steps while the paper moves.
 void ejectPrinterPage(PrinterDevice& printer, Console& console);
 
 }  // namespace addrlist

@@ -52,6 +52,11 @@ void showRangeError(Console& console, const std::string& countText) {
 }  // namespace
 
 std::string entryCountText(float entryCount) {
+  // A count is a whole number, shown as its digits however many there are
+  // (the number form would give 1.000002e+07 for ten million).
+  if (entryCount >= 0 && entryCount < 1e18f && std::floor(entryCount) == entryCount) {
+    return std::to_string(static_cast<long long>(entryCount));
+  }
   const std::string form = numberForm(entryCount);
   const std::size_t first = form.front() == ' ' ? 1 : 0;
   return form.substr(first, form.size() - first - 1);
@@ -63,7 +68,9 @@ void askStartingEntry(Run& run) {
   console.setColours(10, 0);
   console.writeLine("ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.");
   console.lineEnd();
-  const std::string countText = entryCountText(run.context.entryCount);
+  // The master file's count as it was counted, exact past the 16,777,216
+  // that a single-precision number holds exactly.
+  const std::string countText = run.masterRecordCount ? std::to_string(*run.masterRecordCount) : entryCountText(run.context.entryCount);
   for (;;) {
     showCountLine(console, countText);
     showEnterField(console);

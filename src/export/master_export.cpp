@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include "device/printable_text.h"
-#include "data/record_files.h"
 #include "data/counted_entry.h"
 #include "data/display_record.h"
 #include "data/field_labels.h"
 #include "data/master_file.h"
+#include "data/record_files.h"
+#include "device/escaped_text.h"
 #include "export/csv_rows.h"
 #include "export/entry_texts.h"
 #include "export/export_output.h"
@@ -114,7 +114,7 @@ ExportOutcome exportMasterFile(const ExportRequest& request, FileStore& store) {
     outcome.status = kWriteFailed;
     outcome.messages.push_back(error.what());
   }
-  for (std::string& message : outcome.messages) message = printableText(message);
+  for (std::string& message : outcome.messages) message = escapedText(message);
   return outcome;
 }
 

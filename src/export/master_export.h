@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_store.h"
 #include "export/export_format.h"
+#include "platform/file_store.h"
 
 namespace addrlist {
 

@@ -11,8 +11,6 @@
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
 #include "master_listing/master_file_reading.h"
-#include "run/return_to_menu.h"
-#include "run/run.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
 #include "run/return_to_menu.h"

@@ -6,7 +6,9 @@ namespace addrlist {
 
 void openMasterFile(Run& run) {
   run.masterFile.file = run.files.open(run.context.masterFileName, kMasterRecordLength);
-  run.context.entryCount = static_cast<float>(wholeRecords(run.files.length(run.masterFile.file), kMasterRecordLength));
+  const std::uint64_t records = wholeRecords(run.files.length(run.masterFile.file), kMasterRecordLength);
+  run.masterRecordCount = records;
+  run.context.entryCount = static_cast<float>(records);
 }
 
 bool readMasterRecord(Run& run, std::uint64_t n) {

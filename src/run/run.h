@@ -1,6 +1,8 @@
 #pragma once
 // The run object: the services of the platform and the records that live
 // for the whole run. Procedures take it by reference; nothing is global.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/display_record.h"
@@ -8,6 +10,7 @@
 #include "data/master_file.h"
 #include "data/record_files.h"
 #include "device/console.h"
+#include "device/event_log.h"
 #include "device/printer_device.h"
 #include "platform/error_trap.h"
 #include "run/listing_run.h"
@@ -23,6 +26,9 @@ struct Run {
   PrinterDevice& printer;
   RecordFiles& files;
   TrapSlot& trap;
+  // Where printer faults and errors that end the program are recorded;
+  // none in tests that do not give one.
+  const EventLog* log = nullptr;
 
   MenuContext context;
   FieldLabels fieldLabel;
@@ -30,6 +36,9 @@ struct Run {
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
+  // The number of whole records of the master file, as counted when it was
+  // opened; entryCount of the context holds it as a single-precision number.
+  std::optional<std::uint64_t> masterRecordCount;
   DisplayRecord display;
   ListingRun listing;
   // The output channel of the listing: the screen or the printer, opened by
@@ -37,6 +46,12 @@ struct Run {
   LineDevice* output = nullptr;
   LineDevice& channel() { return output != nullptr ? *output : console; }
   bool toPrinter() const { return context.lineWidth != 0; }
+  // The option that runs, as dispatch chooses it: 11, or 12 for any other
+  // value.
+  int option() const { return context.optionNumber == 11 ? 11 : 12; }
+  void record(std::string_view what) const {
+    if (log != nullptr) log->record(option(), what);
+  }
 };
 
 }  // namespace addrlist

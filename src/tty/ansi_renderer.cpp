@@ -11,7 +11,31 @@ constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void appendNumber(std::string& out, int n) { out += std::to_string(n); }
 
+constexpr unsigned char kEnterSymbol[4] = {17, 196, 196, 217};
+
+// Where column lies within an Enter-key picture on the row: 0 to 3, or -1.
+int offsetInEnterSymbol(const ScreenModel& screen, int row, int column) {
+  for (int offset = 0; offset < 4; ++offset) {
+    const int start = column - offset;
+    if (start < 1 || start + 3 > ScreenModel::kColumns) continue;
+    bool whole = true;
+    for (int i = 0; i < 4 && whole; ++i) whole = screen.cell(row, start + i).byte == kEnterSymbol[i];
+    if (whole) return offset;
+  }
+  return -1;
+}
+
 }  // namespace
+
+Cell AnsiRenderer::drawnCell(const ScreenModel& screen, int row, int column) const {
+  Cell cell = screen.cell(row, column);
+  if (charset_ == TerminalCharset::Utf8) return cell;
+  // Only a cell that can be part of the picture is looked at around.
+  const bool maybeEnter = cell.byte == 17 || cell.byte == 196 || cell.byte == 217;
+  const int offset = maybeEnter ? offsetInEnterSymbol(screen, row, column) : -1;
+  cell.byte = offset >= 0 ? enterSymbolStandIn(offset) : standInOf(cell.byte, charset_);
+  return cell;
+}
 
 void AnsiRenderer::moveTo(int row, int column, std::string& out) {
   if (cursor_ && cursor_->first == row && cursor_->second == column) return;
@@ -49,12 +73,16 @@ void AnsiRenderer::render(ScreenModel& screen, std::string& out) {
   }
   for (int r = 1; r <= ScreenModel::kRows; ++r) {
     for (int c = 1; c <= ScreenModel::kColumns; ++c) {
-      const Cell& cell = screen.cell(r, c);
+      const Cell cell = drawnCell(screen, r, c);
       Cell& shown = shown_[static_cast<std::size_t>((r - 1) * ScreenModel::kColumns + (c - 1))];
       if (known_ && shown == cell) continue;
       moveTo(r, c, out);
       setColours(cell, out);
-      cp437::appendGlyphUtf8(out, cell.byte);
+      if (charset_ == TerminalCharset::Utf8) {
+        cp437::appendGlyphUtf8(out, cell.byte);
+      } else {
+        out += static_cast<char>(cell.byte);
+      }
       shown = cell;
       // After the last column the terminal's cursor waits to wrap; say
       // where to go next time rather than trust it.

@@ -93,6 +93,9 @@ std::string PosixTerminal::open() {
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return std::string("cannot set the terminal modes: ") + std::strerror(errno);
   gRawActive = 1;
   raw_ = true;
+  // A terminal that is not UTF-8 (as the locale says) gets stand-ins for
+  // the glyphs it cannot show.
+  renderer_.setCharset(charsetOfLocale());
   return {};
 }
 

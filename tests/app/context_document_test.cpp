@@ -115,6 +115,27 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
   for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.reason), std::string::npos) << c.text << ": " << errorOf(c.text);
 }
 
+TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"", "not valid JSON: line 1, column 1: expected a value (a number, a text in double quotes, an array or an "
+           "object), found the end of the file"},
+      {"{\n  \"contextPresent\": 1", "not valid JSON: line 2, column 22: expected a comma or the closing brace '}', "
+                                     "found the end of the file"},
+      {"{\n  \"a\": 1,\n  }", "not valid JSON: line 3, column 3: expected a key in double quotes, found '}'"},
+      {"{\"a\" 1}", "not valid JSON: line 1, column 6: expected a colon after the key, found '1'"},
+      {"{} x", "not valid JSON: line 1, column 4: expected nothing after the end of the object, found 'x'"},
+      {"{\"a\": \x1b}", "not valid JSON: line 1, column 7: expected a value (a number, a text in double quotes, an "
+                       "array or an object), found '\\x1b'"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorOf(c.text), c.message) << c.text;
+    EXPECT_EQ(errorOf(c.text).find("json.exception"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace addrlist
 

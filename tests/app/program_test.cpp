@@ -58,15 +58,33 @@ TEST_F(ProgramTest, TheBannerIs80CharactersOfStopsAndText) {
   EXPECT_TRUE(p.console.cursorVisible());
 }
 
-TEST_F(ProgramTest, FunctionKey1LeavesWithAPageEjectWhenTheHandedOverWidthIsAPrinter) {
+// The page eject waits while the paper moves, which only a printer device
+// has; a file or a print command gets the form feed alone.
+struct PageEjectCase {
+  bool movesPaper;
+  bool waits;
+};
+
+class ProgramPageEjectTest : public ProgramTest, public ::testing::WithParamInterface<PageEjectCase> {};
+
+TEST_P(ProgramPageEjectTest, FunctionKey1LeavesWithAPageEjectWhenTheHandedOverWidthIsAPrinter) {
+  p.printerPort.setMovesPaper(GetParam().movesPaper);
   p.terminal.type(Key::functionKey1());
   const auto before = p.clock.now();
   start(R"({"contextPresent": 1, "optionNumber": 11, "lineWidth": 80})");
   EXPECT_EQ(p.printerPort.bytes(), "\f");
-  EXPECT_GE(p.clock.now() - before, std::chrono::microseconds(4200 * 500));
+  const auto waited = p.clock.now() - before;
+  if (GetParam().waits) {
+    EXPECT_GE(waited, std::chrono::microseconds(4200 * 500));
+  } else {
+    EXPECT_LT(waited, std::chrono::microseconds(4200 * 500));
+  }
   expectBannerOnly();
   EXPECT_EQ(p.transfer.program, "MENU");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrinterKinds, ProgramPageEjectTest,
+                         ::testing::Values(PageEjectCase{true, true}, PageEjectCase{false, false}));
 
 TEST_F(ProgramTest, FunctionKey1WithScreenOutputLeavesWithoutTouchingThePrinter) {
   p.terminal.type(Key::functionKey1());

@@ -86,10 +86,24 @@ TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
   EXPECT_EQ(screenRows(p.console)[7], std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `0'. RE-ENTER.");
 }
 
+TEST_F(StartingEntryTest, AMasterFileIsCountedExactlyPastWhatASinglePrecisionNumberHolds) {
+  // 16,777,217 records: the context's entryCount holds 16,777,216.
+  run.masterRecordCount = 16'777'217;
+  run.context.entryCount = static_cast<float>(*run.masterRecordCount);
+  p.terminal.type("0\r");
+  askStartingEntry(run);
+  // Eight digits leave the rest of the line one column short of room: it
+  // begins on the next row, by the screen's rule.
+  EXPECT_EQ(screenRows(p.console)[2], "(THERE ARE 16777217 ENTRIES.)");
+}
+
 TEST(EntryCountText, IsTheNumberWithoutItsBlanks) {
   EXPECT_EQ(entryCountText(120), "120");
   EXPECT_EQ(entryCountText(0), "0");
   EXPECT_EQ(entryCountText(2.5f), "2.5");
+  // Whole counts of any size as their digits, not in exponent form.
+  EXPECT_EQ(entryCountText(10000015.0f), "10000015");
+  EXPECT_EQ(entryCountText(16777216.0f), "16777216");
 }
 
 }  // namespace

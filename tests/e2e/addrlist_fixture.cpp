@@ -84,7 +84,8 @@ std::optional<std::string> AddrlistTest::menuTerminalModes() const {
 
 std::vector<std::string> AddrlistTest::environment() const {
   std::vector<std::string> variables = {"PATH=" + (folder_ / "bin").string() + ":/usr/bin:/bin",
-                                        "HOME=" + folder_.string(), "TERM=screen", "PROGRAM=" + kAddrlist,
+                                        "HOME=" + folder_.string(), "TERM=screen", "LANG=C.UTF-8",
+                                        "PROGRAM=" + kAddrlist,
                                         "OUT=" + (folder_ / "output").string()};
   variables.insert(variables.end(), variables_.begin(), variables_.end());
   return variables;

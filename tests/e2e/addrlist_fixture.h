@@ -46,8 +46,9 @@ class AddrlistTest : public ::testing::Test {
   std::optional<std::string> menuTerminalModes() const;
 
   // The environment the program runs in: nothing of the user's, PATH with
-  // the test's bin folder first, for scripts PROGRAM naming addrlist and
-  // OUT naming the output folder, and the variables set by setVariable.
+  // the test's bin folder first, HOME the test folder, a UTF-8 locale (as
+  // tmux's terminal is), for scripts PROGRAM naming addrlist and OUT naming
+  // the output folder, and the variables set by setVariable, which win.
   std::vector<std::string> environment() const;
   // Adds `name`=`value` to the environment of the sessions started later.
   void setVariable(const std::string& name, const std::string& value);

@@ -33,6 +33,22 @@ TEST_F(AddrlistTest, WithoutArgumentPrintsUsageAndLeavesTheScreen) {
   EXPECT_FALSE(menuStarted());
 }
 
+TEST_F(AddrlistTest, TheSampleDataGeneratorTakesHelpAsHelpNotAsAFolder) {
+  for (const char* option : {"--help", "-h"}) {
+    ChildOptions options;
+    options.workingFolder = pathOf("work").string();
+    const ChildResult result = runChild({MAKE_SAMPLE_DATA, option}, options);
+    EXPECT_EQ(result.status, 0) << option;
+    EXPECT_TRUE(result.out.starts_with("usage: make-sample-data DIR\n")) << result.out;
+  }
+  ChildOptions options;
+  options.workingFolder = pathOf("work").string();
+  const ChildResult wrong = runChild({MAKE_SAMPLE_DATA, "--output"}, options);
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_TRUE(wrong.err.starts_with("usage: make-sample-data DIR\n")) << wrong.err;
+  EXPECT_EQ(filesIn("work"), std::vector<std::string>{}) << "no folder named after an option";
+}
+
 TEST(CommandLine, HelpNamesTheContextKeysTheEnvironmentAndTheExitCodes) {
   const ChildResult result = runChild({kAddrlist, "--help"});
   ASSERT_FALSE(result.timedOut);

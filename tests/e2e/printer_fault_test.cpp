@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
@@ -228,6 +229,66 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrinterRecoveryTest,
                          [](const ::testing::TestParamInfo<RecoveryCase>& paramInfo) {
                            return std::string(paramInfo.param.name);
                          });
+
+
+// The screens say only that the printer failed; the log says why: the OS
+// error, or how the print command ended and what it said. One line an
+// event, with the time and the option, in the file ADDRLIST_LOG names.
+struct LoggedCase {
+  const char* name;
+  const char* printer;  // ADDRLIST_PRINTER, with OUT for the output folder
+  const char* cause;    // a regular expression for the cause in the log
+  bool failsAtOpen;     // the dialog's open fails: no set-up follows
+};
+
+class PrinterFaultLogTest : public PrinterFaultTest, public ::testing::WithParamInterface<LoggedCase> {};
+
+TEST_P(PrinterFaultLogTest, EachFaultIsLoggedWithItsCause) {
+  std::string printer = GetParam().printer;
+  if (const auto at = printer.find("OUT"); at != std::string::npos) printer.replace(at, 3, pathOf("output").string());
+  setVariable("ADDRLIST_PRINTER", printer);
+  setVariable("ADDRLIST_LOG", pathOf("output/addrlist.log").string());
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  if (!GetParam().failsAtOpen) {
+    ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  }
+  expectTheBannerAndMenu(*session);
+  const std::string log = readFile("output/addrlist.log").value_or("");
+  const std::regex line("(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d{4} option 11: [^\\n]*\n)+");
+  EXPECT_TRUE(std::regex_match(log, line)) << log;
+  EXPECT_TRUE(std::regex_search(log, std::regex(GetParam().cause))) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PrinterFaultLogTest,
+    ::testing::Values(
+        LoggedCase{"AFolderThatIsMissing", "OUT/no/such/folder/printer.txt",
+                   "printer fault 25: cannot open the printer .*/no/such/folder/printer.txt: No such file or directory", true},
+        LoggedCase{"OutOfPaper", "/dev/full", "printer fault 27: cannot write to the printer /dev/full: No space", false},
+        // Whether the command has gone before the output is sent or only
+        // after it took it all, the log has its status and its words;
+        // its escape sequence is written escaped.
+        LoggedCase{"AQueueThatDoesNotExist", "|echo 'lp: The printer or class does not exist.\033[2J' >&2; exit 1",
+                   "the print command ended with exit status 1; its last error output: lp: The printer or class does "
+                   "not exist\\.\\\\x1b\\[2J", false}),
+    [](const ::testing::TestParamInfo<LoggedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The print command is told the width chosen in the dialog, so that one
+// setting prints both widths.
+TEST_F(PrinterFaultTest, ThePrintCommandIsToldTheLineWidth) {
+  for (const char* width : {"80", "132"}) {
+    forgetTheMenuRecord();
+    writeFile("work/ctx.json", original_.dump(2));
+    setVariable("ADDRLIST_PRINTER", "|echo \"$ADDRLIST_LINE_WIDTH\" > '" + pathOf("output/width").string() +
+                                        "'; cat > /dev/null");
+    const auto session = startInTmux(program());
+    ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", std::string(width) + "\r"));
+    ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+    expectTheBannerAndMenu(*session);
+    EXPECT_EQ(readFile("output/width"), std::string(width) + "\n");
+  }
+}
 
 }  // namespace
 }  // namespace addrlist::e2e

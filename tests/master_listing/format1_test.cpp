@@ -143,6 +143,7 @@ TEST_F(Format1Test, FiftyEntriesFillAPageAndTheNextHeadingFollowsAtOnce) {
   std::vector<RecordBuilder> records;
   for (int i = 0; i < 50; ++i) records.push_back(plainRecord('F', "FIRM " + std::to_string(i + 1)));
   p.folder.write("master.dat", joinedRecords(records));
+  p.printerPort.setMovesPaper(true);
   const auto before = p.clock.now();
   run(answers("80", "N", "0"));
   const std::string& bytes = p.printerPort.bytes();
@@ -151,7 +152,7 @@ TEST_F(Format1Test, FiftyEntriesFillAPageAndTheNextHeadingFollowsAtOnce) {
   ASSERT_NE(formFeed, std::string::npos);
   EXPECT_EQ(bytes.substr(formFeed), page2 + "\n\nTHE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 50 \n\f");
   EXPECT_NE(bytes.find(placed({{1, "   50"}, {8, "FIRM 50"}})), std::string::npos);
-  // Two page ejects of 4200 steps each.
+  // Two page ejects of 4200 steps each, on a printer that moves paper.
   EXPECT_GE(p.clock.now() - before, std::chrono::microseconds(2 * 4200 * 500));
 }
 

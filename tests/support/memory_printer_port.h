@@ -16,6 +16,9 @@ class MemoryPrinterPort final : public PrinterPort {
   bool isOpen() const override { return open_; }
   std::size_t write(std::string_view bytes) override;
   void close() override { open_ = false; }
+  bool movesPaper() const override { return movesPaper_; }
+  // Makes the port a printer device that moves paper.
+  void setMovesPaper(bool on) { movesPaper_ = on; }
 
   // Fails operation number step (from 1) with code; with lasting, every
   // operation from then on fails too.
@@ -37,6 +40,7 @@ class MemoryPrinterPort final : public PrinterPort {
   std::optional<int> failStep_;
   int failCode_ = errorCode::deviceFault;
   bool lasting_ = false;
+  bool movesPaper_ = false;
 };
 
 }  // namespace addrlist::testing
