@@ -21,7 +21,6 @@ void askAgainOnRow7(Console& console) {
 
 void openScreen(Run& run) {
   run.context.lineWidth = 0;
-  run.output = &run.console;
 }
 
 void openPrinter(Run& run) {
@@ -31,7 +30,6 @@ void openPrinter(Run& run) {
   console.writeLine(std::string(79, ' '));  // clears an earlier error message
   run.printer.setLineWidth(run.context.lineWidth == 80 ? 80 : 132);
   run.printer.open();
-  run.output = &run.printer;
 }
 
 void showWidthError(Console& console) {

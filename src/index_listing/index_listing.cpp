@@ -8,6 +8,7 @@
 #include "dialogs/output_device.h"
 #include "dialogs/required_files.h"
 #include "dialogs/run_control.h"
+#include "device/number_text.h"
 #include "dialogs/starting_entry.h"
 #include "index_listing/end_of_index.h"
 #include "index_listing/index_entry_file.h"
@@ -31,18 +32,6 @@ void writeTitle(Console& console) {
   console.setColours(7, 0);
 }
 
-// All files are closed, the output channel with them: this listing writes
-// to the screen or to the printer directly.
-void closeFilesAndChannel(Run& run) {
-  run.files.closeAll();
-  run.output = nullptr;
-}
-
-LineDevice& listingDevice(Run& run) {
-  if (run.toPrinter()) return run.printer;
-  return run.console;
-}
-
 void writeFirstHeading(Run& run) {
   if (run.toPrinter()) {
     writeIndexPrinterHeading(run);
@@ -53,22 +42,26 @@ void writeFirstHeading(Run& run) {
 }
 
 // The key as stored, every byte of it, then the entry number; a key that
-// reaches column 35 is followed by one blank instead.
-void writeEntryLine(LineDevice& out, std::string_view indexKey, float entryNumber) {
-  out.write(indexKey);
-  if (indexKey.size() < kNumberColumn) {
-    out.moveToColumn(static_cast<int>(kNumberColumn));
-  } else {
-    out.writeBlanks(1);
-  }
-  out.writeNumber(entryNumber);
-  endLineUnlessFull(out);
+// reaches column 35 is followed by one blank instead. The line is composed
+// and put out as one operation.
+void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexKey, float entryNumber) {
+  out.writeComposed(line, [&](LineComposer& entry) {
+    entry.write(indexKey);
+    if (indexKey.size() < kNumberColumn) {
+      entry.moveToColumn(static_cast<int>(kNumberColumn));
+    } else {
+      entry.writeBlanks(1);
+    }
+    entry.write(numberForm(entryNumber));
+    endLineUnlessFull(entry);
+  });
 }
 
 // From the entry after startEntry to the end of the index. startEntry is
 // the running entry number: the record read last.
 [[noreturn]] void listIndexEntries(Run& run, SortedNameIndex& index) {
-  LineDevice& out = listingDevice(run);
+  LineDevice& out = run.channel();
+  LineComposer line;
   std::function<void()> resumeStep;
   if (!run.toPrinter()) resumeStep = [&run] { writeIndexScreenHeading(run); };
   auto entryNumber = static_cast<std::uint64_t>(run.context.startEntry);
@@ -77,7 +70,7 @@ void writeEntryLine(LineDevice& out, std::string_view indexKey, float entryNumbe
     run.context.startEntry = static_cast<float>(entryNumber);
     readIndexEntry(run, index, entryNumber);
     if (marksEndOfIndex(index.indexKey(), entryNumber, run.context.entryCount)) finishListing(run);
-    writeEntryLine(out, index.indexKey(), run.context.startEntry);
+    writeEntryLine(out, line, index.indexKey(), run.context.startEntry);
     pollRunControl(run, resumeStep);
   }
 }
@@ -92,7 +85,7 @@ void runIndexListing(Run& run) {
   run.console.lineEnd();
   run.console.lineEnd();
   selectOutputDevice(run);
-  closeFilesAndChannel(run);
+  run.files.closeAll();
   readIndexHeader(run);
   const auto keyWidth = indexKeyWidth(run.context.indexKeyLength);
   if (!keyWidth) reportMissingIndexHeader(run);

@@ -134,26 +134,21 @@ bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answe
   MenuContext& context = run.context;
   context.masterEntryCount =
       static_cast<float>(run.listing.recordNumber - run.listing.nonEntryCount - 1);
+  // The end reads every position that a listing may have stored, however
+  // many the last suppression dialog took.
   bool suppressedField3 = false;
-  for (std::size_t position = 1; position <= MenuContext::kSuppressedFieldsRead; ++position) {
-    if (context.suppressedField(position) == 3) suppressedField3 = true;
-  }
-  if (answeredNo(context.answerKey) || !suppressedField3) run.channel().lineEnd();
+  forEachFieldAt(context, MenuContext::kSuppressedFieldsRead, [&](int field) { suppressedField3 |= field == 3; });
+  LineDevice& out = run.channel();
+  if (answeredNo(context.answerKey) || !suppressedField3) out.lineEnd();
   if (context.startEntry != 0) finishListing(run);
-  const std::string summary = "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE =";
-  if (run.toPrinter()) {
-    run.printer.lineEnd();
-    run.printer.write(summary);
-    run.printer.writeNumber(context.masterEntryCount);
-    run.printer.lineEnd();
-  } else {
-    run.console.lineEnd();
+  out.lineEnd();
+  if (!run.toPrinter()) {
     run.console.lineEnd();
     run.console.setColours(14, 0);
-    run.console.write(summary);
-    run.console.writeNumber(context.masterEntryCount);
-    run.console.lineEnd();
   }
+  out.write("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE =");
+  out.writeNumber(context.masterEntryCount);
+  out.lineEnd();
   finishListing(run);
 }
 
@@ -165,9 +160,7 @@ void listFormat1(Run& run) {
   writeFormat1PageHeading(run, columns);
   // Made once: a lambda handed over as a std::function would be wrapped
   // anew for every entry.
-  const std::function<void()> resumeStep = [&run, &columns] {
-    if (!run.toPrinter()) writeFormat1PageHeading(run, columns);
-  };
+  const std::function<void()> resumeStep = resumeWithHeading(run, [&run, &columns] { writeFormat1PageHeading(run, columns); });
   ListingRun& listing = run.listing;
   LineComposer line;
   RightAlignedNumber recordNumber(listing.recordNumber, 5);

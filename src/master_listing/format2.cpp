@@ -180,9 +180,7 @@ void writeFormat2WidePageHeading(Run& run) {
 void listFormat2(Run& run) {
   // Made once: a lambda handed over as a std::function would be wrapped
   // anew for every entry.
-  const std::function<void()> resumeStep = [&run] {
-    if (!run.toPrinter()) writeFormat2PageHeading(run);
-  };
+  const std::function<void()> resumeStep = resumeWithHeading(run, [&run] { writeFormat2PageHeading(run); });
   ListingRun& listing = run.listing;
   LineComposer line;
   for (;; ++listing.recordNumber) {

@@ -9,6 +9,7 @@
 #include "dialogs/run_control.h"
 #include "master_listing/master_file_reading.h"
 #include "master_listing/page_heading.h"
+#include "master_listing/suppression.h"
 #include "run/run.h"
 
 namespace addrlist {
@@ -18,11 +19,9 @@ constexpr std::size_t kNameCellWidth = 27;
 constexpr std::int64_t kRowsPerPage = 50;
 
 bool telephoneSuppressed(const MenuContext& context) {
-  const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;
-  for (std::size_t position = 1; position <= count; ++position) {
-    if (context.suppressedField(position) == 6) return true;
-  }
-  return false;
+  bool suppressed = false;
+  forEachSuppressedField(context, [&](int field) { suppressed |= field == 6; });
+  return suppressed;
 }
 
 // The name followed by the dot leader.

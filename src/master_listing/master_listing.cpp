@@ -37,7 +37,9 @@ void writeTitle(Console& console) {
   listFormat2(run);
 }
 
-[[noreturn]] void startFormat(Run& run, char formatChoice) {
+}  // namespace
+
+void startFormat(Run& run, char formatChoice) {
   switch (formatChoice) {
     case '1':
       run.listing.linesPerPage = 50;
@@ -48,8 +50,6 @@ void writeTitle(Console& console) {
       listFormat3(run);
   }
 }
-
-}  // namespace
 
 void runMasterListing(Run& run) {
   Console& console = run.console;

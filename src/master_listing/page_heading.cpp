@@ -16,6 +16,12 @@ void writeTitleLine(Run& run, LineComposer& line, std::string_view title, int da
   line.writeJoined({"PAGE-", page.text()});
 }
 
+std::function<void()> resumeWithHeading(Run& run, std::function<void()> writeHeading) {
+  return [&run, writeHeading = std::move(writeHeading)] {
+    if (!run.toPrinter()) writeHeading();
+  };
+}
+
 void writeRuleLine(LineComposer& line, std::string_view headingText) {
   line.writeJoined({headingText, "-"});
   if (line.column() == 1) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The lines that the page headings of option 11 share. A heading is
 // composed whole and put out as one operation (see writeComposedHeading).
+#include <functional>
 #include <string_view>
 
 #include "device/line_composer.h"
@@ -25,5 +26,10 @@ template <class Compose>
 void writeComposedHeading(Run& run, LineDevice& out, Compose&& compose) {
   out.writeComposed(run.listing.headingLine, compose);
 }
+
+// The resume step of a listing after a stop: on the screen the page heading
+// again, so that the lines that follow have their headings in view; on the
+// printer nothing, as the paper still has them.
+std::function<void()> resumeWithHeading(Run& run, std::function<void()> writeHeading);
 
 }  // namespace addrlist

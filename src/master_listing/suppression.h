@@ -8,16 +8,21 @@
 
 namespace addrlist {
 
-// Calls blank(fieldNumber) for positions 1 to suppressCount of
-// suppressedFields, in order. A position that holds no whole number names
-// no field and is passed over.
-template <class Blank>
-void forEachSuppressedField(const MenuContext& context, Blank&& blank) {
-  const auto count = context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0;
-  for (std::size_t position = 1; position <= count; ++position) {
+// Calls visit(fieldNumber) for positions 1 to positions of
+// suppressedFields, in order. A position that holds no whole number from 1
+// to 9 names no field and is passed over.
+template <class Visit>
+void forEachFieldAt(const MenuContext& context, std::size_t positions, Visit&& visit) {
+  for (std::size_t position = 1; position <= positions; ++position) {
     const float field = context.suppressedField(position);
-    if (field == std::floor(field) && field >= 1 && field <= 9) blank(static_cast<int>(field));
+    if (field == std::floor(field) && field >= 1 && field <= 9) visit(static_cast<int>(field));
   }
+}
+
+// The fields that the user chose: positions 1 to suppressCount.
+template <class Visit>
+void forEachSuppressedField(const MenuContext& context, Visit&& visit) {
+  forEachFieldAt(context, context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0, visit);
 }
 
 // The name pieces become blanks of their own lengths, namePart3 one blank

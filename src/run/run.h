@@ -41,11 +41,10 @@ struct Run {
   std::optional<std::uint64_t> masterRecordCount;
   DisplayRecord display;
   ListingRun listing;
-  // The output channel of the listing: the screen or the printer, opened by
-  // the output-device dialog.
-  LineDevice* output = nullptr;
-  LineDevice& channel() { return output != nullptr ? *output : console; }
+  // The output channel of the listing, as the output-device dialog chose
+  // it: the printer at a line width of 80 or 132, else the screen.
   bool toPrinter() const { return context.lineWidth != 0; }
+  LineDevice& channel() { return toPrinter() ? static_cast<LineDevice&>(printer) : console; }
   // The option that runs, as dispatch chooses it: 11, or 12 for any other
   // value.
   int option() const { return context.optionNumber == 11 ? 11 : 12; }

@@ -11,9 +11,7 @@
 #include <string>
 
 #include "device/shared_operations.h"
-#include "master_listing/format1.h"
-#include "master_listing/format2.h"
-#include "master_listing/format3.h"
+#include "master_listing/master_listing.h"
 #include "master_listing/master_file_reading.h"
 #include "platform/printer_port.h"
 #include "run/return_to_menu.h"
@@ -43,22 +41,10 @@ int main(int argc, char** argv) {
   run.context.lineWidth = width == "132" ? 132 : 80;
   run.context.answerKey = "N";
   run.fieldLabel = defaultFieldLabels();
-  run.output = &printer;
   printer.setLineWidth(width == "132" ? 132 : 80);
   openMasterFile(run);
   try {
-    if (format == "1") listFormat1(run);
-    if (format == "2") {
-      run.listing.linesPerPage = width == "132" ? 50 : 25;
-      setUpFormat2Headings(run);
-      if (width == "132") {
-        writeFormat2WidePageHeading(run);
-      } else {
-        writeFormat2PageHeading(run);
-      }
-      listFormat2(run);
-    }
-    listFormat3(run);
+    startFormat(run, format[0]);
   } catch (const ReturnToMenu&) {
     printer.finish();
   }

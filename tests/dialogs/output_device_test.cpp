@@ -35,11 +35,11 @@ TEST_F(OutputDeviceTest, AcceptedAnswersChooseTheDevice) {
     EXPECT_EQ(f.run.context.lineWidth, c.lineWidth) << c.answer;
     EXPECT_TRUE(f.p.terminal.allKeysTaken()) << c.answer << " was not taken at once";
     if (c.printer) {
-      EXPECT_EQ(f.run.output, &f.p.printer) << c.answer;
+      EXPECT_EQ(&f.run.channel(), &f.p.printer) << c.answer;
       EXPECT_EQ(f.p.printer.width(), c.printerWidth) << c.answer;
       EXPECT_TRUE(f.p.printerPort.isOpen()) << c.answer;
     } else {
-      EXPECT_EQ(f.run.output, &f.p.console) << c.answer;
+      EXPECT_EQ(&f.run.channel(), &f.p.console) << c.answer;
       EXPECT_EQ(f.p.printerPort.opens(), 0) << c.answer;
     }
     // The answer is typed from column 49, after a hidden cursor.
@@ -75,7 +75,7 @@ TEST_F(OutputDeviceTest, AKeyThatSendsASequenceIsNoAnswerAndFunctionKey1Leaves) 
   p.terminal.type("\x1b[A\r");
   p.terminal.type(Key::functionKey1());
   EXPECT_EQ(leaveOf([&] { selectOutputDevice(run); }), true);
-  EXPECT_EQ(run.output, nullptr);
+  EXPECT_EQ(p.printerPort.opens(), 0);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 // a heading as its resume step.
 class RunControlTest : public RunFixture, public ::testing::Test {
  protected:
-  void SetUp() override { run.output = &p.console; }
   void listFourEntries() {
     for (int entry = 1; entry <= 4; ++entry) {
       run.channel().writeLine("ENTRY " + std::to_string(entry));
@@ -83,7 +82,6 @@ TEST_F(RunControlTest, RReturnsWithAPageEjectWhileRunningOrStopped) {
   for (const auto& c : cases) {
     RunFixture f;
     f.run.context.lineWidth = c.lineWidth;
-    f.run.output = c.lineWidth == 0 ? static_cast<LineDevice*>(&f.p.console) : &f.p.printer;
     f.p.terminal.type(c.keys);
     int polls = 0;
     const auto eject = f.leaveOf([&] {
@@ -99,7 +97,6 @@ TEST_F(RunControlTest, RReturnsWithAPageEjectWhileRunningOrStopped) {
 
 TEST_F(RunControlTest, AResumeOnThePrinterWritesNothingToThePrinter) {
   run.context.lineWidth = 80;
-  run.output = &p.printer;
   p.terminal.type("S");
   p.terminal.typeLater(Key::ofByte('P'), std::chrono::seconds(1));
   p.printer.writeLine("LINE 1");

@@ -46,7 +46,6 @@ void list(char format, int width, const std::uint8_t* control) {
   run.context.suppressCount = static_cast<float>(control[0] % 4);
   for (std::size_t p = 1; p <= 3; ++p) run.context.setSuppressedField(p, static_cast<float>(control[p] % 9));
   run.fieldLabel = defaultFieldLabels();
-  run.output = &printer;
   printer.setLineWidth(width);
   openMasterFile(run);
   try {

@@ -174,7 +174,6 @@ class Format1ScreenTest : public RunFixture, public ::testing::Test {
     run.context.headingText = kTitle;
     run.context.answerKey = "N";
     run.fieldLabel = defaultFieldLabels();
-    run.output = &p.console;
     openMasterFile(run);
     run.listing = ListingRun{};
   }
@@ -248,7 +247,6 @@ TEST_F(Format1LargeFileTest, RecordNumbersPastFiveDigitsAreShownWhole) {
   run.context.startEntry = static_cast<float>(first - 1);
   run.context.lineWidth = 80;
   run.fieldLabel = defaultFieldLabels();
-  run.output = &p.printer;
   openMasterFile(run);
   run.listing = ListingRun{};
   run.listing.recordNumber = first;

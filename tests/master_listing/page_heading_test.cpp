@@ -28,7 +28,6 @@ TEST(PageHeading, APageNumberEndsInTheLastColumnWhateverItsLength) {
     RunFixture f;
     f.run.context.lineWidth = static_cast<float>(c.lastColumn);
     f.p.printer.setLineWidth(c.lastColumn);
-    f.run.output = &f.p.printer;
     f.run.listing.pageNumber = c.page;
     writeComposedHeading(f.run, f.p.printer, [&](LineComposer& line) {
       writeTitleLine(f.run, line, "TITLE", c.lastColumn == 80 ? 48 : 60, c.lastColumn);
