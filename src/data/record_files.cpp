@@ -72,7 +72,7 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
 }
 
 void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
-  const std::size_t want = std::max(readAheadBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
+  const std::size_t want = std::max(blockBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
   file.block.resize(want);
   try {
     file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));

@@ -18,7 +18,12 @@ class RecordFiles {
  public:
   using FileId = std::size_t;
 
-  RecordFiles(FileStore& store, TrapSlot& trap) : store_(store), trap_(trap) {}
+  // Records are read in blocks of about blockBytes (at least one record):
+  // one read serves many records. With a block of one byte every record
+  // read reaches the file.
+  static constexpr std::size_t kBlockBytes = 256 * 1024;
+  RecordFiles(FileStore& store, TrapSlot& trap, std::size_t blockBytes = kBlockBytes)
+      : store_(store), trap_(trap), blockBytes_(blockBytes) {}
   RecordFiles(const RecordFiles&) = delete;
   RecordFiles& operator=(const RecordFiles&) = delete;
   ~RecordFiles();
@@ -60,9 +65,6 @@ class RecordFiles {
   void closeAll();
   void remove(const std::string& name);
 
-  // How many bytes a record read fetches ahead (at least one record). Tests
-  // make it one record, so that every record read reaches the files.
-  void setReadAheadBytes(std::size_t bytes) { readAheadBytes_ = bytes; }
 
   FileId openText(const std::string& name);
   // The next line without its line end; nothing at the end of the file.
@@ -85,7 +87,7 @@ class RecordFiles {
   FileStore& store_;
   TrapSlot& trap_;
   std::vector<std::optional<OpenFile>> files_;
-  std::size_t readAheadBytes_ = 256 * 1024;
+  std::size_t blockBytes_;
 };
 
 }  // namespace addrlist

@@ -8,7 +8,6 @@
 namespace addrlist {
 namespace {
 
-constexpr std::size_t kBufferBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kFlushInterval{50};
 // Reading the clock is cheap but not free; a fast listing looks at it every
 // so many operations only.
@@ -52,9 +51,10 @@ void appendAsUtf8(ByteBuffer& out, std::string_view run) {
 
 }  // namespace
 
-PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap)
-    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap) {
-  pending_.reserve(kBufferBytes + 1024);
+PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap,
+                             std::size_t bufferBytes)
+    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap), bufferBytes_(std::max<std::size_t>(bufferBytes, 1)) {
+  pending_.reserve(bufferBytes_ + 1024);
 }
 
 void PrinterDevice::beforeOperation() {
@@ -63,7 +63,7 @@ void PrinterDevice::beforeOperation() {
 }
 
 void PrinterDevice::afterOperation() {
-  if (flushEveryOperation_ || pending_.size() >= kBufferBytes) {
+  if (pending_.size() >= bufferBytes_) {
     flush();
     return;
   }

@@ -28,7 +28,12 @@ enum class PrinterEncoding {
 
 class PrinterDevice final : public LineDevice {
  public:
-  PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap);
+  // The output is sent once bufferBytes of it are held (or by the rules
+  // above). With a buffer of one byte every operation's output is sent on
+  // its own and waited for, so that every single output can fail.
+  static constexpr std::size_t kBufferBytes = 256 * 1024;
+  PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap,
+                std::size_t bufferBytes = kBufferBytes);
 
   void setLineWidth(int width) { width_ = width; }
   // Whether the printer moves paper (a device), which a page eject waits
@@ -52,10 +57,6 @@ class PrinterDevice final : public LineDevice {
   // Runs at the start of every printer operation, so that the
   // return-to-menu key is noticed there too.
   void setOperationHook(std::function<void()> hook) { operationHook_ = std::move(hook); }
-  // Sends the output of every operation on its own and waits for it (a
-  // text, a composed line, a line end, a form feed), so that a test can
-  // make every single output fail.
-  void setFlushEveryOperation(bool on) { flushEveryOperation_ = on; }
 
  protected:
   void beforeOperation() override;
@@ -76,10 +77,10 @@ class PrinterDevice final : public LineDevice {
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
+  std::size_t bufferBytes_;
   ByteBuffer pending_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;
-  bool flushEveryOperation_ = false;
   bool portOpen_ = false;
   bool failing_ = false;
   std::function<void()> operationHook_;

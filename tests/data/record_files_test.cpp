@@ -15,9 +15,10 @@ namespace {
 using testing::TemporaryFolder;
 
 struct FilesFixture {
+  explicit FilesFixture(std::size_t blockBytes = RecordFiles::kBlockBytes) : files(store, trap, blockBytes) {}
   TrapSlot trap;
   PosixFileStore store;
-  RecordFiles files{store, trap};
+  RecordFiles files;
   TemporaryFolder folder;
 };
 
@@ -94,8 +95,7 @@ TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
 // A file read from start to end in blocks of ten records, with the last
 // record only in part and the reads past the end.
 TEST(RecordFiles, RecordsAcrossBlocksUpToAPartialLastRecord) {
-  FilesFixture f;
-  f.files.setReadAheadBytes(40);
+  FilesFixture f(40);
   std::string content;
   for (int i = 0; i < 997; ++i) content += std::string(3, static_cast<char>('a' + i % 26)) + "|";
   content += "zz";
@@ -113,7 +113,6 @@ TEST(RecordFiles, RecordsAcrossBlocksUpToAPartialLastRecord) {
 
 struct FailingFilesFixture {
   FailingFilesFixture() {
-    files.setReadAheadBytes(40);
     std::string content;
     for (int i = 0; i < 100; ++i) content += std::to_string(1000 + i);
     folder.write("r.dat", content);
@@ -126,7 +125,7 @@ struct FailingFilesFixture {
   }
   TrapSlot trap;
   testing::FailingFileStore store;
-  RecordFiles files{store, trap};
+  RecordFiles files{store, trap, 40};
   TemporaryFolder folder;
   RecordFiles::FileId file = 0;
 };
@@ -209,8 +208,7 @@ namespace addrlist {
 namespace {
 
 TEST(RecordFiles, AFileThatShrinksWhileItIsReadEndsWhereItNowEnds) {
-  FilesFixture f;
-  f.files.setReadAheadBytes(1);  // every read goes to the file
+  FilesFixture f(1);  // every read goes to the file
   f.folder.write("shrinking.dat", std::string(40, 'r'));
   const auto file = f.files.open(f.folder.path("shrinking.dat"), 10);
   std::array<char, 10> record{};

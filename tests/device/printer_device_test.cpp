@@ -22,7 +22,8 @@ using testing::TemporaryFolder;
 using testing::VirtualClock;
 
 struct PrinterFixture {
-  explicit PrinterFixture(PrinterEncoding encoding = PrinterEncoding::Utf8) : printer(port, encoding, clock, trap) {}
+  explicit PrinterFixture(PrinterEncoding encoding = PrinterEncoding::Utf8, std::size_t bufferBytes = PrinterDevice::kBufferBytes)
+      : printer(port, encoding, clock, trap, bufferBytes) {}
   std::string sent() {
     printer.flush();
     return port.bytes();
@@ -128,10 +129,9 @@ TEST(PrinterDevice, BuffersUntilFlushedOrFiftyMillisecondsHavePassed) {
 }
 
 TEST(PrinterDevice, AFailedFlushKeepsItsBytesAndTheRetrySendsExactlyThose) {
-  PrinterFixture f;
+  PrinterFixture f(PrinterEncoding::Utf8, 1);  // every output sent on its own
   RetryingTrap trap;
   f.trap.install(trap);
-  f.printer.setFlushEveryOperation(true);
   f.port.failAt(3, errorCode::outOfPaper, false);  // open, "one", then "two" fails
   f.printer.write("one");
   f.printer.write("two");

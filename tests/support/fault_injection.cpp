@@ -18,9 +18,7 @@ bool screenShows(const TestPlatform& p, const std::string& text) {
 }
 
 ListingOutcome printedListing(const ListingSetUp& setUp, const std::function<void(TestPlatform&)>& arrangeFault) {
-  TestPlatform p;
-  p.printer.setFlushEveryOperation(true);
-  p.files.setReadAheadBytes(1);
+  TestPlatform p(std::chrono::microseconds{500}, Buffering::EveryStep);
   const std::string context = setUp(p);
   arrangeFault(p);
   ListingOutcome outcome;

@@ -44,8 +44,11 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
   contextHandedOver = content.str();
 }
 
-TestPlatform::TestPlatform(std::chrono::microseconds delayStep)
-    : console(terminal, clock, delayStep), printer(printerPort, PrinterEncoding::Utf8, clock, trap) {
+TestPlatform::TestPlatform(std::chrono::microseconds delayStep, Buffering buffering)
+    : console(terminal, clock, delayStep),
+      printer(printerPort, PrinterEncoding::Utf8, clock, trap,
+              buffering == Buffering::EveryStep ? 1 : PrinterDevice::kBufferBytes),
+      files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {
   connectPrinterToConsole(printer, console);
 }
 

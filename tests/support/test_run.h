@@ -51,8 +51,14 @@ class RecordingTransfer final : public ProgramTransfer {
   std::string contextHandedOver;
 };
 
+// How the platform buffers: as in the program, or every printer output
+// sent on its own and every record read from the file, so that a fault can
+// be made at every single step.
+enum class Buffering { AsInTheProgram, EveryStep };
+
 struct TestPlatform {
-  explicit TestPlatform(std::chrono::microseconds delayStep = std::chrono::microseconds{500});
+  explicit TestPlatform(std::chrono::microseconds delayStep = std::chrono::microseconds{500},
+                        Buffering buffering = Buffering::AsInTheProgram);
 
   VirtualClock clock;
   MemoryTerminal terminal{clock};
@@ -61,7 +67,7 @@ struct TestPlatform {
   MemoryPrinterPort printerPort;
   PrinterDevice printer;
   FailingFileStore store;
-  RecordFiles files{store, trap};
+  RecordFiles files;
   TemporaryFolder folder;
   RecordingTransfer transfer;
 
