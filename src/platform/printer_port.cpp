@@ -1,3 +1,5 @@
+#include "platform/printer_port.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -11,7 +13,6 @@
 #include "platform/child_processes.h"
 #include "platform/platform_error.h"
 #include "platform/print_command_environment.h"
-#include "platform/printer_port.h"
 
 extern char** environ;
 

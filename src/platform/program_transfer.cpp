@@ -1,9 +1,10 @@
+#include "platform/program_transfer.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
 #include "platform/platform_error.h"
-#include "platform/program_transfer.h"
 
 namespace addrlist {
 
