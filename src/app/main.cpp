@@ -13,6 +13,7 @@
 #include "device/shared_operations.h"
 #include "export/master_export.h"
 #include "platform/clock.h"
+#include "platform/ending_signals.h"
 #include "platform/file_store.h"
 #include "platform/printer_port.h"
 #include "platform/program_transfer.h"
@@ -25,8 +26,14 @@ namespace {
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
+// Names and texts in a message may hold control bytes: they are shown
+// escaped (\x1b), never raw.
+void report(const std::string& message) {
+  std::fprintf(stderr, "addrlist: %s\n", addrlist::printableText(message).c_str());
+}
+
 int fail(const std::string& message) {
-  std::fprintf(stderr, "addrlist: %s\n", message.c_str());
+  report(message);
   return kExitUsage;
 }
 
@@ -34,7 +41,7 @@ int fail(const std::string& message) {
 int runExport(const addrlist::CommandLine& line) {
   using namespace addrlist;
   auto loaded = ContextDocument::load(line.contextPath);
-  if (auto* message = std::get_if<std::string>(&loaded)) return fail(printableText(line.contextPath + ": " + *message));
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(line.contextPath + ": " + *message);
   const MenuContext& context = std::get<ContextDocument>(loaded).context();
   PosixFileStore store;
   const ExportOutcome outcome = exportMasterFile(
@@ -42,6 +49,9 @@ int runExport(const addrlist::CommandLine& line) {
   for (const std::string& message : outcome.messages) std::fprintf(stderr, "addrlist: %s\n", message.c_str());
   return outcome.status;
 }
+
+int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
+                  const addrlist::ContextDocument& document, const std::string& contextPath);
 
 int run(const std::string& contextPath) {
   using namespace addrlist;
@@ -55,7 +65,19 @@ int run(const std::string& contextPath) {
 
   PosixTerminal terminal;
   if (const std::string problem = terminal.open(); !problem.empty()) return fail(problem);
+  try {
+    return runInTerminal(terminal, setting, document, contextPath);
+  } catch (const std::exception& error) {
+    // Raw mode is set: whatever went wrong, the terminal is put back.
+    terminal.restore();
+    report(std::string("error: ") + error.what());
+    return kExitError;
+  }
+}
 
+int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
+                  const addrlist::ContextDocument& document, const std::string& contextPath) {
+  using namespace addrlist;
   SystemClock clock;
   TrapSlot trap;
   Console console(terminal, clock, setting.delayStep);
@@ -73,18 +95,14 @@ int run(const std::string& contextPath) {
   } catch (const PlatformError& error) {
     console.present();
     terminal.restore();
-    std::fprintf(stderr, "addrlist: error %d: %s\n", error.code(), error.what());
-    return kExitError;
-  } catch (const std::exception& error) {
-    terminal.restore();
-    std::fprintf(stderr, "addrlist: error: %s\n", error.what());
+    report("error " + std::to_string(error.code()) + ": " + error.what());
     return kExitError;
   }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int dispatchCommandLine(int argc, char** argv) {
   using addrlist::CommandLine;
   const auto line = addrlist::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
@@ -103,4 +121,16 @@ int main(int argc, char** argv) {
       break;
   }
   return run(line.contextPath);
+}
+
+int main(int argc, char** argv) {
+  addrlist::installEndingSignalHandlers();
+  try {
+    return dispatchCommandLine(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory before the run began, say; the terminal is still as it
+    // was found (a run puts it back itself).
+    report(std::string("error: ") + error.what());
+    return kExitError;
+  }
 }
