@@ -13,14 +13,22 @@ std::string returnBanner() { return std::string(29, '.') + "RETURNING TO MAIN-ME
 namespace {
 
 void sendLastPage(Run& run, bool ejectPage) {
+  if (run.printerGivenUp) {
+    run.printer.abandon();
+    return;
+  }
   try {
     if (ejectPage && run.context.lineWidth != 0) ejectPrinterPage(run.printer, run.console);
+    // From here on the program waits only for the printer: function key 1
+    // gives up what it has not yet taken.
+    run.console.armKeyTrap([] { returnToMenu(false); });
     run.printer.finish();
   } catch (const ReturnToMenu&) {
-    // A second printer fault: the page stays where it is and nothing more
-    // goes to the printer.
+    // A second printer fault, or the printer given up: the page stays
+    // where it is and nothing more goes to the printer.
     run.printer.abandon();
   }
+  run.console.disarmKeyTrap();
 }
 
 void showBanner(Run& run) {

@@ -19,13 +19,38 @@ namespace {
   throw PlatformError(printerErrorCode(osError), what + ": " + std::strerror(osError));
 }
 
-std::size_t writeSome(int fd, std::string_view bytes, const std::string& name) {
+// The port's descriptor never blocks: a printer that takes nothing is
+// waited for in slices, with the keyboard live, for at most the time-out.
+std::size_t writeSome(int fd, std::string_view bytes, const std::string& name, const PrinterWait& wait) {
   for (;;) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n > 0) return static_cast<std::size_t>(n);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      wait.untilWritable(fd);
+      continue;
+    }
     failPrinter("cannot write to the printer " + name, n == 0 ? EIO : errno);
   }
+}
+
+// How a print command ended, for the fault's text; empty for status 0.
+std::string endingOf(int status) {
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 0) return {};
+    return "the print command ended with status " + std::to_string(WEXITSTATUS(status));
+  }
+  if (WIFSIGNALED(status)) return "the print command was ended by signal " + std::to_string(WTERMSIG(status));
+  return "the print command ended abnormally";
+}
+
+// Ends a print command now, with every process of its group, and reaps it.
+void endCommandGroup(pid_t child) {
+  ::kill(-child, SIGTERM);
+  int status = 0;
+  if (PrinterWait::endedWithin(child, std::chrono::seconds(2), status)) return;
+  ::kill(-child, SIGKILL);
+  PrinterWait::endedWithin(child, std::chrono::seconds(2), status);
 }
 
 }  // namespace
@@ -40,20 +65,54 @@ void FilePrinterPort::open() {
   // A path may be a named pipe: a reader that has gone is a printer fault
   // (EPIPE), not a signal that ends the program.
   ::signal(SIGPIPE, SIG_IGN);
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) failPrinter("cannot open the printer " + path_, errno);
-  fd_ = fd;
+  fd_ = openWhenReady();
 }
 
-std::size_t FilePrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, path_); }
+int FilePrinterPort::openWhenReady() const {
+  // O_NONBLOCK: a named pipe with no reader yet (ENXIO) is a printer that
+  // is still warming up; it is waited for with the keyboard live, for at
+  // most the time-out. A full pipe or a busy device is waited for so too.
+  int fd = -1;
+  wait_.until(
+      [&] {
+        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd >= 0) return true;
+        if (errno != ENXIO) failPrinter("cannot open the printer " + path_, errno);
+        return false;
+      },
+      "the printer named pipe has had no reader");
+  return fd;
+}
+
+std::size_t FilePrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, path_, wait_); }
 
 void FilePrinterPort::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
 
+CommandPrinterPort::~CommandPrinterPort() {
+  // The program ends: the command gets the end of its input and the
+  // time-out to finish; then it is ended.
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  int status = 0;
+  if (child_ > 0 && !PrinterWait::endedWithin(child_, wait_.stallTimeout(), status)) endCommandGroup(child_);
+  if (child_ > 0) unregisterChildToEnd(child_);
+}
+
 void CommandPrinterPort::open() {
   if (fd_ >= 0) return;
+  if (failed_) {
+    startAgainWithKeptOutput();
+    return;
+  }
+  kept_.clear();
+  keptWhole_ = true;
+  startCommand();
+}
+
+void CommandPrinterPort::startCommand() {
   // A command that ends before it has read everything must show up as a
   // failed write (a printer fault), not end this program with SIGPIPE.
   ::signal(SIGPIPE, SIG_IGN);
@@ -86,20 +145,103 @@ void CommandPrinterPort::open() {
   fd_ = pipeEnds[1];
   child_ = child;
   registerChildToEnd(child);
+  // Only this end: the command's standard input stays as commands expect.
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
-std::size_t CommandPrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, "command"); }
+std::size_t CommandPrinterPort::write(std::string_view bytes) {
+  if (failed_) startAgainWithKeptOutput();
+  std::size_t sent = 0;
+  try {
+    sent = writeSome(fd_, bytes, "command", wait_);
+  } catch (const PlatformError&) {
+    failed_ = true;
+    throw;
+  }
+  keep(bytes.substr(0, sent));
+  return sent;
+}
+
+void CommandPrinterPort::keep(std::string_view sent) {
+  if (!keptWhole_) return;
+  if (kept_.size() + sent.size() > kKeptBytes) {
+    keptWhole_ = false;
+    std::string().swap(kept_);
+    return;
+  }
+  kept_.append(sent);
+}
 
 void CommandPrinterPort::close() {
+  // After a fault at the close, the close performed again is the whole
+  // output given to a new command.
+  if (failed_) startAgainWithKeptOutput();
+  if (fd_ < 0 && child_ <= 0) return;
+  std::string fault;
+  if (!commandSucceeded(fault)) {
+    failed_ = true;
+    throw PlatformError(errorCode::deviceFault, fault);
+  }
+  std::string().swap(kept_);
+  keptWhole_ = true;
+}
+
+bool CommandPrinterPort::commandSucceeded(std::string& fault) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ <= 0) return true;
+  int status = 0;
+  try {
+    status = wait_.untilEnded(child_);
+  } catch (const PlatformError&) {
+    failed_ = true;
+    throw;
+  }
+  unregisterChildToEnd(child_);
+  child_ = -1;
+  fault = endingOf(status);
+  return fault.empty();
+}
+
+void CommandPrinterPort::startAgainWithKeptOutput() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
-    int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
+    endCommandGroup(child_);
+    unregisterChildToEnd(child_);
+    child_ = -1;
+  }
+  if (!keptWhole_) {
+    throw PlatformError(errorCode::deviceFault, "the print command failed after more than " +
+                                                    std::to_string(kKeptBytes >> 20) +
+                                                    " MB of output, which cannot be given again");
+  }
+  startCommand();
+  failed_ = false;
+  sendKept();
+}
+
+void CommandPrinterPort::sendKept() {
+  std::size_t sent = 0;
+  try {
+    while (sent < kept_.size()) sent += writeSome(fd_, std::string_view(kept_).substr(sent), "command", wait_);
+  } catch (const PlatformError&) {
+    failed_ = true;
+    throw;
+  }
+}
+
+void CommandPrinterPort::abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ > 0) {
+    endCommandGroup(child_);
     unregisterChildToEnd(child_);
   }
   child_ = -1;
+  std::string().swap(kept_);
+  keptWhole_ = true;
+  failed_ = false;
 }
 
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination) {

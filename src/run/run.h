@@ -27,6 +27,9 @@ struct Run {
   MenuContext context;
   FieldLabels fieldLabel;
   int printerRetried = 0;
+  // The user gave the printer up while it was waited for (F1 or R): the run
+  // returns without a page eject, and nothing more is sent.
+  bool printerGivenUp = false;
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;

@@ -178,7 +178,7 @@ TEST(RecordFiles, AFolderIsNoFile) {
   }
 }
 
-extern "C" void ignoreAlarm(int) {}
+void ignoreAlarm(int) {}
 
 // A named pipe with no writer would block an open without O_NONBLOCK; the
 // alarm ends such a wait, so that a fault fails the test and hangs nothing.
