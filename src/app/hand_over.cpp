@@ -2,6 +2,7 @@
 
 #include "app/context_document.h"
 #include "device/shared_operations.h"
+#include "platform/platform_error.h"
 #include "platform/program_transfer.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
@@ -38,6 +39,14 @@ void showBanner(Run& run) {
   run.console.present();
 }
 
+// The hand-over failed: the banner would promise a menu that does not
+// come, above the error report.
+void clearBanner(Run& run) {
+  run.console.clear();
+  run.console.locate(1, 1, true);
+  run.console.present();
+}
+
 }  // namespace
 
 void performReturnToMenu(Run& run, bool ejectPage, const MenuHandOver& handOver) {
@@ -46,10 +55,15 @@ void performReturnToMenu(Run& run, bool ejectPage, const MenuHandOver& handOver)
   run.console.disarmKeyTrap();
   sendLastPage(run, ejectPage);
   showBanner(run);
-  run.trap.performStep([&] {
-    handOver.document.save(handOver.contextPath, run.context);
-    handOver.transfer.transfer("MENU", handOver.contextPath);
-  });
+  try {
+    run.trap.performStep([&] {
+      handOver.document.save(handOver.contextPath, run.context);
+      handOver.transfer.transfer("MENU", handOver.contextPath);
+    });
+  } catch (const PlatformError&) {
+    clearBanner(run);
+    throw;
+  }
 }
 
 }  // namespace addrlist

@@ -32,6 +32,11 @@ void report(const std::string& message) {
   std::fprintf(stderr, "addrlist: %s\n", addrlist::printableText(message).c_str());
 }
 
+// The causes that the run's screens could not name.
+void reportEndNotes(const addrlist::Run& run) {
+  for (const std::string& note : run.endNotes) report(note);
+}
+
 int fail(const std::string& message) {
   report(message);
   return kExitUsage;
@@ -86,15 +91,19 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
-  ExecTransfer transfer([&terminal] { terminal.restore(); });
-
   Run programRun(console, printer, files, trap);
+  ExecTransfer transfer([&terminal, &programRun] {
+    terminal.restore();
+    reportEndNotes(programRun);
+  });
+
   programRun.context = document.context();
   try {
     return runProgram(programRun, MenuHandOver{document, contextPath, transfer});
   } catch (const PlatformError& error) {
     console.present();
     terminal.restore();
+    reportEndNotes(programRun);
     report("error " + std::to_string(error.code()) + ": " + error.what());
     return kExitError;
   }

@@ -2,6 +2,7 @@
 // The run object: the services of the platform and the records that live
 // for the whole run. Procedures take it by reference; nothing is global.
 #include <string>
+#include <vector>
 
 #include "data/display_record.h"
 #include "data/field_labels.h"
@@ -30,6 +31,9 @@ struct Run {
   // The user gave the printer up while it was waited for (F1 or R): the run
   // returns without a page eject, and nothing more is sent.
   bool printerGivenUp = false;
+  // What the program says on the standard error when it ends: causes that
+  // the screen cannot name.
+  std::vector<std::string> endNotes;
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
