@@ -47,7 +47,11 @@ Environment:
   PATH                       where MENU is found
 
 The terminal must be at least 80 columns by 25 rows. Function key 1 returns
-to the menu at any moment.
+to the menu at any moment; while the program waits on the printer, F1 and R
+give the printer up. A printer that takes nothing for 30 s, and a print
+command that fails, is a device fault.
+
+The context file: a regular file of at most 64 MB, nested at most 256 deep.
 
 Export:
   --export=csv CONTEXT_FILE [OUTPUT]
@@ -76,8 +80,9 @@ Exit status:
   2    wrong command line, unreadable or malformed context file, bad
        environment setting, or no terminal of 80x25; for an export, a
        missing master file or an unreadable master or label file
-  128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT); the terminal is put
-       back and the context file is left as it was
+  128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
+       SIGALRM, SIGUSR1, ...); the terminal is put back and the context
+       file is left as it was
 )";
 
 namespace {

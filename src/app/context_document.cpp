@@ -1,14 +1,15 @@
 #include "app/context_document.h"
 #include "app/json_syntax_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "device/cp437.h"
 #include "platform/atomic_file.h"
@@ -82,21 +83,81 @@ Json jsonOf(const std::string& text) {
   return Json(utf8);
 }
 
-std::string readWholeFile(const std::string& path, std::string& error) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = "is a folder, not a file";
-    return {};
+// The whole of fd, up to limit bytes.
+std::string readAtMost(int fd, std::size_t limit, std::string& error) {
+  std::string content;
+  char chunk[64 * 1024];
+  while (content.size() < limit) {
+    const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - content.size()));
+    if (n > 0) {
+      content.append(chunk, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = std::string("read error: ") + std::strerror(errno);
+      break;
+    }
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  return content;
+}
+
+// Reads the context file, which must be a regular file of at most
+// kLongestContext bytes: a device such as /dev/zero, or a named pipe, could
+// give bytes without end or none at all. O_NONBLOCK: a named pipe with no
+// writer must not block the open either.
+std::string readWholeFile(const std::string& path, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     error = std::strerror(errno);
     return {};
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) error = "read error";
-  return content.str();
+  std::string content;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    error = std::strerror(errno);
+  } else if (S_ISDIR(info.st_mode)) {
+    error = "is a folder, not a file";
+  } else if (!S_ISREG(info.st_mode)) {
+    error = "is not a regular file";
+  } else if (info.st_size > static_cast<off_t>(kLongestContext)) {
+    error = "is larger than " + std::to_string(kLongestContext >> 20) + " MB";
+  } else {
+    content = readAtMost(fd, kLongestContext + 1, error);
+    // A file that grew past the limit while it was read.
+    if (error.empty() && content.size() > kLongestContext) error = "is larger than " + std::to_string(kLongestContext >> 20) + " MB";
+  }
+  ::close(fd);
+  return content;
+}
+
+struct TooDeep {};
+
+// The text as JSON, refusing arrays and objects nested deeper than
+// kDeepestNesting: a deeper value would cost stack without bound when it is
+// written back.
+Json parseBounded(std::string_view text) {
+  // depth counts the arrays and objects around the value: the top object
+  // is at depth 0, on nesting level 1.
+  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+    if (depth >= kDeepestNesting) throw TooDeep{};
+    return true;
+  });
+}
+
+// The file's text: one key a line, each value in its compact form. The
+// file is never many times larger than it came, however its values nest.
+std::string layoutOf(const Json& object) {
+  std::string text = "{";
+  bool first = true;
+  for (const auto& [key, value] : object.items()) {
+    text += first ? "\n  " : ",\n  ";
+    first = false;
+    text += Json(key).dump();
+    text += ": ";
+    text += value.dump();
+  }
+  text += first ? "}\n" : "\n}\n";
+  return text;
 }
 
 }  // namespace
@@ -104,7 +165,9 @@ std::string readWholeFile(const std::string& path, std::string& error) {
 std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_view text) {
   ContextDocument document;
   try {
-    document.original_ = Json::parse(text);
+    document.original_ = parseBounded(text);
+  } catch (const TooDeep&) {
+    return "nested deeper than " + std::to_string(kDeepestNesting) + " levels";
   } catch (const Json::parse_error& e) {
     return "not valid JSON: " + jsonSyntaxError(text, e.byte, e.what());
   } catch (const Json::exception&) {
@@ -175,7 +238,7 @@ std::string ContextDocument::render(const MenuContext& now) const {
     }
     out[kSuppressedFields] = std::move(list);
   }
-  return out.dump(2) + "\n";
+  return layoutOf(out);
 }
 
 void ContextDocument::save(const std::string& path, const MenuContext& now) const {

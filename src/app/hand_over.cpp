@@ -2,6 +2,7 @@
 
 #include "app/context_document.h"
 #include "device/shared_operations.h"
+#include "platform/platform_error.h"
 #include "platform/program_transfer.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
@@ -13,20 +14,36 @@ std::string returnBanner() { return std::string(29, '.') + "RETURNING TO MAIN-ME
 namespace {
 
 void sendLastPage(Run& run, bool ejectPage) {
+  if (run.printerGivenUp) {
+    run.printer.abandon();
+    return;
+  }
   try {
     if (ejectPage && run.context.lineWidth != 0) ejectPrinterPage(run.printer, run.console);
+    // From here on the program waits only for the printer: function key 1
+    // gives up what it has not yet taken.
+    run.console.armKeyTrap([] { returnToMenu(false); });
     run.printer.finish();
   } catch (const ReturnToMenu&) {
-    // A second printer fault: the page stays where it is and nothing more
-    // goes to the printer.
+    // A second printer fault, or the printer given up: the page stays
+    // where it is and nothing more goes to the printer.
     run.printer.abandon();
   }
+  run.console.disarmKeyTrap();
 }
 
 void showBanner(Run& run) {
   run.console.clear();
   run.console.locate(13, 1, true);
   run.console.writeLine(returnBanner());
+  run.console.present();
+}
+
+// The hand-over failed: the banner would promise a menu that does not
+// come, above the error report.
+void clearBanner(Run& run) {
+  run.console.clear();
+  run.console.locate(1, 1, true);
   run.console.present();
 }
 
@@ -38,10 +55,15 @@ void performReturnToMenu(Run& run, bool ejectPage, const MenuHandOver& handOver)
   run.console.disarmKeyTrap();
   sendLastPage(run, ejectPage);
   showBanner(run);
-  run.trap.performStep([&] {
-    handOver.document.save(handOver.contextPath, run.context);
-    handOver.transfer.transfer("MENU", handOver.contextPath);
-  });
+  try {
+    run.trap.performStep([&] {
+      handOver.document.save(handOver.contextPath, run.context);
+      handOver.transfer.transfer("MENU", handOver.contextPath);
+    });
+  } catch (const PlatformError&) {
+    clearBanner(run);
+    throw;
+  }
 }
 
 }  // namespace addrlist

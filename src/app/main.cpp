@@ -14,6 +14,7 @@
 #include "device/shared_operations.h"
 #include "export/master_export.h"
 #include "platform/clock.h"
+#include "platform/ending_signals.h"
 #include "platform/file_store.h"
 #include "platform/printer_port.h"
 #include "platform/program_transfer.h"
@@ -26,8 +27,19 @@ namespace {
 constexpr int kExitError = 1;
 constexpr int kExitUsage = 2;
 
-int fail(const std::string& message) {
+// Names and texts in a message may hold control bytes: they are shown
+// escaped (\x1b), never raw.
+void report(const std::string& message) {
   std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+}
+
+// The causes that the run's screens could not name.
+void reportEndNotes(const addrlist::Run& run) {
+  for (const std::string& note : run.endNotes) report(note);
+}
+
+int fail(const std::string& message) {
+  report(message);
   return kExitUsage;
 }
 
@@ -35,7 +47,7 @@ int fail(const std::string& message) {
 int runExport(const addrlist::CommandLine& line) {
   using namespace addrlist;
   auto loaded = ContextDocument::load(line.contextPath);
-  if (auto* message = std::get_if<std::string>(&loaded)) return fail(escapedText(line.contextPath + ": " + *message));
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(line.contextPath + ": " + *message);
   const MenuContext& context = std::get<ContextDocument>(loaded).context();
   PosixFileStore store;
   const ExportOutcome outcome = exportMasterFile(
@@ -43,6 +55,9 @@ int runExport(const addrlist::CommandLine& line) {
   for (const std::string& message : outcome.messages) std::fprintf(stderr, "addrlist: %s\n", message.c_str());
   return outcome.status;
 }
+
+int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
+                  const addrlist::ContextDocument& document, const std::string& contextPath);
 
 int run(const std::string& contextPath) {
   using namespace addrlist;
@@ -56,7 +71,19 @@ int run(const std::string& contextPath) {
 
   PosixTerminal terminal;
   if (const std::string problem = terminal.open(); !problem.empty()) return fail(problem);
+  try {
+    return runInTerminal(terminal, setting, document, contextPath);
+  } catch (const std::exception& error) {
+    // Raw mode is set: whatever went wrong, the terminal is put back.
+    terminal.restore();
+    report(std::string("error: ") + error.what());
+    return kExitError;
+  }
+}
 
+int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
+                  const addrlist::ContextDocument& document, const std::string& contextPath) {
+  using namespace addrlist;
   SystemClock clock;
   TrapSlot trap;
   Console console(terminal, clock, setting.delayStep);
@@ -64,17 +91,17 @@ int run(const std::string& contextPath) {
   Run* runOfPort = nullptr;
   PrintCommandHooks hooks;
   hooks.lineWidth = [&runOfPort] { return runOfPort != nullptr && runOfPort->context.lineWidth == 132 ? 132 : 80; };
-  hooks.reportFailedEnd = [&runOfPort](const std::string& cause) {
-    if (runOfPort != nullptr) runOfPort->record("printer fault: " + cause);
-  };
   auto port = makePrinterPort(setting.printerDestination, std::move(hooks));
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
   RecordFiles files(store, trap);
-  ExecTransfer transfer([&terminal] { terminal.restore(); });
-
   Run programRun(console, printer, files, trap);
+  ExecTransfer transfer([&terminal, &programRun] {
+    terminal.restore();
+    reportEndNotes(programRun);
+  });
+
   programRun.context = document.context();
   programRun.log = &log;
   runOfPort = &programRun;
@@ -89,14 +116,16 @@ int run(const std::string& contextPath) {
   } catch (const PlatformError& error) {
     console.present();
     terminal.restore();
+    reportEndNotes(programRun);
     const std::string message = "error " + std::to_string(error.code()) + ": " + error.what();
-    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    report(message);
     programRun.record(message);
     return kExitError;
   } catch (const std::exception& error) {
     terminal.restore();
+    reportEndNotes(programRun);
     const std::string message = std::string("error: ") + error.what();
-    std::fprintf(stderr, "addrlist: %s\n", addrlist::escapedText(message).c_str());
+    report(message);
     programRun.record(message);
     return kExitError;
   }
@@ -104,7 +133,7 @@ int run(const std::string& contextPath) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int dispatchCommandLine(int argc, char** argv) {
   using addrlist::CommandLine;
   const auto line = addrlist::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
@@ -123,4 +152,16 @@ int main(int argc, char** argv) {
       break;
   }
   return run(line.contextPath);
+}
+
+int main(int argc, char** argv) {
+  addrlist::installEndingSignalHandlers();
+  try {
+    return dispatchCommandLine(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory before the run began, say; the terminal is still as it
+    // was found (a run puts it back itself).
+    report(std::string("error: ") + error.what());
+    return kExitError;
+  }
 }

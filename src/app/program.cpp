@@ -29,6 +29,22 @@ void endWithoutContext(Run& run) {
   dispatch(run);
 }
 
+// While the printer takes nothing (or a print command has not ended), the
+// keyboard stays live: function key 1 and R give the printer up and end the
+// run. A printer that takes nothing cannot take a page eject either, so
+// the run returns without one.
+void keepKeysLiveWhileThePrinterWaits(Run& run) {
+  run.printer.setWaitHook([&run] {
+    try {
+      run.console.serviceInputNow();
+      if (run.console.takeTypedLetter('R')) returnToMenu(false);
+    } catch (const ReturnToMenu&) {
+      run.printerGivenUp = true;
+      returnToMenu(false);
+    }
+  });
+}
+
 }  // namespace
 
 int runProgram(Run& run, const MenuHandOver& handOver) {
@@ -39,6 +55,7 @@ int runProgram(Run& run, const MenuHandOver& handOver) {
   // Function key 1 leaves whatever is in progress, for good.
   run.console.armKeyTrap([] { returnToMenu(true); });
   run.printerRetried = 0;
+  keepKeysLiveWhileThePrinterWaits(run);
   RunErrorTrap errorTrap(run);
   run.trap.install(errorTrap);
   bool ejectPage = false;

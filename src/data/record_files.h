@@ -32,8 +32,9 @@ class RecordFiles {
   FileId open(const std::string& name, std::size_t recordLength);
   // Opens a record file that is there; a missing file is an error.
   FileId openPresent(const std::string& name, std::size_t recordLength);
-  // The length of a file, or nothing when it does not exist; the file is
-  // neither opened nor created, and a file with content is not touched.
+  // The length of a file, or nothing when it does not exist or is not a
+  // regular file (a named pipe, a device); the file is neither opened nor
+  // created, and a file with content is not touched.
   std::optional<std::uint64_t> lengthIfPresent(const std::string& name);
   // Reads record n (from 1) into record, which is recordLength bytes.
   // Returns false when the file holds no whole record n (end of file); the

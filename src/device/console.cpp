@@ -92,6 +92,13 @@ Key Console::takeTypedKey() {
   return key;
 }
 
+bool Console::takeTypedLetter(char letter) {
+  const auto found = std::find_if(typedAhead_.begin(), typedAhead_.end(), [letter](const Key& key) { return key.isLetter(letter); });
+  if (found == typedAhead_.end()) return false;
+  typedAhead_.erase(found);
+  return true;
+}
+
 Key Console::waitKey() {
   prepareToWait();
   while (typedAhead_.empty()) waitForInput(kWaitSlice);

@@ -35,6 +35,14 @@ class Console : public ScreenModel {
     pollIfDue();
   }
 
+  // Takes the keys that have arrived now, whatever the count of operations:
+  // for a wait outside the console (the printer's), which comes back here
+  // every so often. Runs the key trap's handler as serviceInput does.
+  void serviceInputNow() { lookAtInput(); }
+  // Takes the first key typed ahead that is the letter (either case);
+  // false when none is.
+  bool takeTypedLetter(char letter);
+
   // Runs before every wait, so that buffered printer output is on the paper
   // while the user is waited for.
   void setBeforeWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }

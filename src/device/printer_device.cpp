@@ -141,13 +141,16 @@ void PrinterDevice::guardedAgainstReentry(Step&& step) {
 
 void PrinterDevice::finish() {
   flush();
-  port_.close();
+  // The close is a step of its own: a print command that fails is a
+  // printer fault there, and the close performed again gives its output to
+  // a new command.
+  if (portOpen_) trap_.performStep([&] { guardedAgainstReentry([&] { port_.close(); }); });
   portOpen_ = false;
 }
 
 void PrinterDevice::abandon() {
   pending_.clear();
-  port_.close();
+  port_.abandon();
   portOpen_ = false;
   failing_ = false;
   column_ = 1;

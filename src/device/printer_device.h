@@ -49,10 +49,16 @@ class PrinterDevice final : public LineDevice {
   // The same before a wait for the user, unless a failed step of the
   // printer is being handled (its warning waits too).
   void flushBeforeWait();
-  // Sends what is buffered and closes the printer.
+  // Sends what is buffered and closes the printer; the close is a step of
+  // the error trap.
   void finish();
-  // Drops what is buffered and closes the printer: nothing more reaches it.
+  // Drops what is buffered and closes the printer at once (a print command
+  // is ended): nothing more reaches it.
   void abandon();
+  // Runs while the printer is waited for (it takes nothing, or a print
+  // command has not ended yet), about every 100 ms; it may throw to give
+  // the printer up.
+  void setWaitHook(std::function<void()> hook) { port_.setWaitHook(std::move(hook)); }
 
   // Runs at the start of every printer operation, so that the
   // return-to-menu key is noticed there too.

@@ -9,7 +9,8 @@ struct Run;
 
 // Each check closes all files first. A file that is absent or empty is
 // missing: an empty one is deleted, the report is shown and fileMissing is
-// set to 1. A file with content is left exactly as it is.
+// set to 1. A file with content is left exactly as it is. A name that is
+// no regular file (a named pipe, a device) is missing too, and left alone.
 void checkMasterFile(Run& run);
 void checkIndexFile(Run& run);
 
@@ -21,8 +22,8 @@ void reportMissingIndexFile(Run& run);
 // menu.
 [[noreturn]] void reportMissingIndexHeader(Run& run);
 
-// True when the file named name is absent or empty; an empty file is
-// deleted. All files are closed.
+// True when the file named name is absent, empty or no regular file; only
+// an empty regular file is deleted. All files are closed.
 bool requiredFileMissing(Run& run, const std::string& name);
 
 }  // namespace addrlist

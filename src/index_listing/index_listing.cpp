@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "device/number_text.h"
 #include "dialogs/destination_notice.h"
 #include "dialogs/output_device.h"
 #include "dialogs/required_files.h"
@@ -75,6 +76,15 @@ void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexK
   }
 }
 
+std::string refusedKeyLengthNote(const Run& run) {
+  // The number as the screen would show it, without its blanks.
+  std::string length = numberForm(run.context.indexKeyLength);
+  while (!length.empty() && length.back() == ' ') length.pop_back();
+  if (!length.empty() && length.front() == ' ') length.erase(0, 1);
+  return run.context.indexHeaderFileName + ": the index key length " + length + " is not from 1 to " +
+         std::to_string(kLongestIndexKey);
+}
+
 }  // namespace
 
 void runIndexListing(Run& run) {
@@ -88,7 +98,12 @@ void runIndexListing(Run& run) {
   run.files.closeAll();
   readIndexHeader(run);
   const auto keyWidth = indexKeyWidth(run.context.indexKeyLength);
-  if (!keyWidth) reportMissingIndexHeader(run);
+  if (!keyWidth) {
+    // The file system knows no other screen for this; the cause goes to
+    // the standard error when the program ends.
+    run.endNotes.push_back(refusedKeyLengthNote(run));
+    reportMissingIndexHeader(run);
+  }
   SortedNameIndex index;
   openIndexEntryFile(run, index, *keyWidth);
   askStartingEntry(run);

@@ -15,6 +15,21 @@ namespace {
   throw PlatformError(code, what + " '" + path + "': " + std::strerror(osError));
 }
 
+// A data file is a regular file: a folder, a named pipe or a device would
+// block the program or give bytes that are no records.
+void refuseUnlessRegular(int fd, const std::string& path) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int osError = errno;
+    ::close(fd);
+    fail(fileReadErrorCode(osError), "cannot open", path, osError);
+  }
+  if (S_ISREG(info.st_mode)) return;
+  ::close(fd);
+  if (S_ISDIR(info.st_mode)) fail(errorCode::pathFileAccess, "cannot open", path, EISDIR);
+  throw PlatformError(errorCode::pathFileAccess, "cannot open '" + path + "': not a regular file");
+}
+
 }  // namespace
 
 int fileOpenErrorCode(int osError) {
@@ -50,15 +65,14 @@ int fileReadErrorCode(int osError) {
 }
 
 FileStore::Handle PosixFileStore::open(const std::string& path, bool createMissing) {
-  int flags = O_RDONLY | O_CLOEXEC;
+  // O_NONBLOCK: opening a named pipe with no writer, or a device, must not
+  // wait; such a name is refused below. On a regular file the flag does
+  // nothing.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   if (createMissing) flags |= O_CREAT;
   const int fd = ::open(path.c_str(), flags, 0666);
   if (fd < 0) fail(fileOpenErrorCode(errno), "cannot open", path, errno);
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    fail(errorCode::pathFileAccess, "cannot open", path, EISDIR);
-  }
+  refuseUnlessRegular(fd, path);
   return fd;
 }
 
@@ -97,6 +111,9 @@ std::optional<std::uint64_t> PosixFileStore::sizeIfPresent(const std::string& pa
     fail(fileOpenErrorCode(errno), "cannot look at", path, errno);
   }
   if (S_ISDIR(info.st_mode)) fail(errorCode::pathFileAccess, "cannot use", path, EISDIR);
+  // A named pipe, a device or a socket holds no file of records: it counts
+  // as absent, and so it is never deleted as an empty file.
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
 }
 

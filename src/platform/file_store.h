@@ -12,8 +12,9 @@ class FileStore {
  public:
   using Handle = int;
   virtual ~FileStore() = default;
-  // Opens for reading; with createMissing a missing file is created empty
-  // (a present one is not changed in any way).
+  // Opens a regular file for reading; with createMissing a missing file is
+  // created empty (a present one is not changed in any way). A folder, a
+  // named pipe or a device is refused at once, without waiting.
   virtual Handle open(const std::string& path, bool createMissing) = 0;
   // Reads up to size bytes at offset; fewer only at the end of the file.
   virtual std::size_t readAt(Handle file, std::uint64_t offset, char* buffer, std::size_t size) = 0;
@@ -21,8 +22,9 @@ class FileStore {
   virtual void close(Handle file) = 0;
   // Deletes a file; a file that is already gone is no error.
   virtual void remove(const std::string& path) = 0;
-  // The length of the file at path, or nothing when there is no such file.
-  // Nothing is opened or created.
+  // The length of the regular file at path, or nothing when there is no
+  // such file or the name is a named pipe, a device or a socket. Nothing is
+  // opened or created. A folder is an error.
   virtual std::optional<std::uint64_t> sizeIfPresent(const std::string& path) = 0;
 };
 

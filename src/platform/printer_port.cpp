@@ -23,33 +23,39 @@ namespace {
   throw PlatformError(printerErrorCode(osError), what + ": " + std::strerror(osError));
 }
 
-// Writes a first part of bytes and says how much; the OS error, negated,
-// when nothing could be written.
-ssize_t writeSome(int fd, std::string_view bytes) {
+// The port's descriptor never blocks: a printer that takes nothing is
+// waited for in slices, with the keyboard live, for at most the time-out.
+std::size_t writeSome(int fd, std::string_view bytes, const std::string& name, const PrinterWait& wait) {
   for (;;) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) return n;
+    if (n > 0) return static_cast<std::size_t>(n);
     if (n < 0 && errno == EINTR) continue;
-    return n == 0 ? -EIO : -errno;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      wait.untilWritable(fd);
+      continue;
+    }
+    failPrinter("cannot write to the printer " + name, n == 0 ? EIO : errno);
   }
 }
 
-// How a command ended, from its wait status.
-std::string endOf(int status) {
-  if (WIFEXITED(status)) return "the print command ended with exit status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) {
-    const int signal = WTERMSIG(status);
-    return "the print command was ended by signal " + std::to_string(signal) + " (" + ::strsignal(signal) + ")";
+// How a print command ended, for the fault's text; empty for status 0.
+std::string endingOf(int status) {
+  if (WIFEXITED(status)) {
+    if (WEXITSTATUS(status) == 0) return {};
+    return "the print command ended with exit status " + std::to_string(WEXITSTATUS(status));
   }
-  return "the print command stopped";
+  if (WIFSIGNALED(status)) return "the print command was ended by signal " + std::to_string(WTERMSIG(status));
+  return "the print command ended abnormally";
 }
 
-bool endedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-
-// A command whose input has gone has most likely ended or is about to:
-// it is given this long (in slices of 10 ms) to say how, no more, as the
-// program waits on it without looking at the keyboard.
-constexpr int kEndWaitSlices = 20;
+// Ends a print command now, with every process of its group, and reaps it.
+void endCommandGroup(pid_t child) {
+  ::kill(-child, SIGTERM);
+  int status = 0;
+  if (PrinterWait::endedWithin(child, std::chrono::seconds(2), status)) return;
+  ::kill(-child, SIGKILL);
+  PrinterWait::endedWithin(child, std::chrono::seconds(2), status);
+}
 
 }  // namespace
 
@@ -63,26 +69,56 @@ void FilePrinterPort::open() {
   // A path may be a named pipe: a reader that has gone is a printer fault
   // (EPIPE), not a signal that ends the program.
   ::signal(SIGPIPE, SIG_IGN);
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) failPrinter("cannot open the printer " + path_, errno);
-  fd_ = fd;
+  fd_ = openWhenReady();
   struct stat status {};
-  characterDevice_ = ::fstat(fd, &status) == 0 && S_ISCHR(status.st_mode);
+  characterDevice_ = ::fstat(fd_, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
-std::size_t FilePrinterPort::write(std::string_view bytes) {
-  const ssize_t n = writeSome(fd_, bytes);
-  if (n < 0) failPrinter("cannot write to the printer " + path_, static_cast<int>(-n));
-  return static_cast<std::size_t>(n);
+int FilePrinterPort::openWhenReady() const {
+  // O_NONBLOCK: a named pipe with no reader yet (ENXIO) is a printer that
+  // is still warming up; it is waited for with the keyboard live, for at
+  // most the time-out. A full pipe or a busy device is waited for so too.
+  int fd = -1;
+  wait_.until(
+      [&] {
+        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd >= 0) return true;
+        if (errno != ENXIO) failPrinter("cannot open the printer " + path_, errno);
+        return false;
+      },
+      "the printer named pipe has had no reader");
+  return fd;
 }
+
+std::size_t FilePrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, path_, wait_); }
 
 void FilePrinterPort::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
 
+CommandPrinterPort::~CommandPrinterPort() {
+  // The program ends: the command gets the end of its input and the
+  // time-out to finish; then it is ended.
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  int status = 0;
+  if (child_ > 0 && !PrinterWait::endedWithin(child_, wait_.stallTimeout(), status)) endCommandGroup(child_);
+  if (child_ > 0) unregisterChildToEnd(child_);
+}
+
 void CommandPrinterPort::open() {
   if (fd_ >= 0) return;
+  if (failed_) {
+    startAgainWithKeptOutput();
+    return;
+  }
+  kept_.clear();
+  keptWhole_ = true;
+  startCommand();
+}
+
+void CommandPrinterPort::startCommand() {
   // A command that ends before it has read everything must show up as a
   // failed write (a printer fault), not end this program with SIGPIPE.
   ::signal(SIGPIPE, SIG_IGN);
@@ -92,23 +128,18 @@ void CommandPrinterPort::open() {
   posix_spawn_file_actions_init(&actions);
   // The command reads the printed bytes on its standard input, never the
   // keyboard; what it says (lp's request id, say) must not land on the
-  // screen, which is the program's.
-  // Its error output is kept for the log.
+  // screen, which is the program's. Its error output is kept for the
+  // cause of a fault.
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   errors_.open();
-  if (errors_.fd() >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, errors_.fd(), STDERR_FILENO);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  }
+  posix_spawn_file_actions_adddup2(&actions, errors_.fd() >= 0 ? errors_.fd() : STDOUT_FILENO, STDERR_FILENO);
   // A process group of its own, so that ending the program ends every
   // process the command's shell starts.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attributes, 0);
-  const char* argv[] = {"sh", "-c", command_.c_str(), nullptr};
   // The line width only in the command's environment, not in the
   // program's own.
   const std::vector<std::string> environment =
@@ -116,6 +147,7 @@ void CommandPrinterPort::open() {
   std::vector<char*> environmentEntries;
   for (const std::string& entry : environment) environmentEntries.push_back(const_cast<char*>(entry.c_str()));
   environmentEntries.push_back(nullptr);
+  const char* argv[] = {"sh", "-c", command_.c_str(), nullptr};
   pid_t child = -1;
   const int spawned =
       ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char**>(argv), environmentEntries.data());
@@ -128,63 +160,109 @@ void CommandPrinterPort::open() {
   }
   fd_ = pipeEnds[1];
   child_ = child;
-  ended_.clear();
   registerChildToEnd(child);
+  // Only this end: the command's standard input stays as commands expect.
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
 std::size_t CommandPrinterPort::write(std::string_view bytes) {
-  const ssize_t n = writeSome(fd_, bytes);
-  if (n < 0) {
-    const int osError = static_cast<int>(-n);
-    throw PlatformError(printerErrorCode(osError), writeFailure(osError));
+  if (failed_) startAgainWithKeptOutput();
+  std::size_t sent = 0;
+  try {
+    sent = writeSome(fd_, bytes, "command", wait_);
+  } catch (const PlatformError& error) {
+    failed_ = true;
+    throw PlatformError(error.code(), withErrorOutput(error.what()));
   }
-  return static_cast<std::size_t>(n);
+  keep(bytes.substr(0, sent));
+  return sent;
 }
 
-std::string CommandPrinterPort::writeFailure(int osError) {
-  std::string cause = "cannot write to the print command: " + std::string(std::strerror(osError));
-  // A command that has stopped reading has as a rule ended: how it ended
-  // and what it said is the cause the user is after.
-  if (osError == EPIPE) awaitEnd(false);
-  if (!ended_.empty()) cause += "; " + ended_;
+void CommandPrinterPort::keep(std::string_view sent) {
+  if (!keptWhole_) return;
+  if (kept_.size() + sent.size() > kKeptBytes) {
+    keptWhole_ = false;
+    std::string().swap(kept_);
+    return;
+  }
+  kept_.append(sent);
+}
+
+void CommandPrinterPort::close() {
+  // After a fault at the close, the close performed again is the whole
+  // output given to a new command.
+  if (failed_) startAgainWithKeptOutput();
+  if (fd_ < 0 && child_ <= 0) return;
+  std::string fault;
+  if (!commandSucceeded(fault)) {
+    failed_ = true;
+    throw PlatformError(errorCode::deviceFault, withErrorOutput(fault));
+  }
+  std::string().swap(kept_);
+  keptWhole_ = true;
+}
+
+bool CommandPrinterPort::commandSucceeded(std::string& fault) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ <= 0) return true;
+  int status = 0;
+  try {
+    status = wait_.untilEnded(child_);
+  } catch (const PlatformError&) {
+    failed_ = true;
+    throw;
+  }
+  unregisterChildToEnd(child_);
+  child_ = -1;
+  fault = endingOf(status);
+  return fault.empty();
+}
+
+std::string CommandPrinterPort::withErrorOutput(std::string cause) const {
   if (const std::string said = errors_.lastLines(3); !said.empty()) cause += "; its last error output: " + said;
   return cause;
 }
 
-void CommandPrinterPort::awaitEnd(bool waitLong) {
-  if (child_ <= 0) return;
-  int status = 0;
-  pid_t got = 0;
-  if (waitLong) {
-    while ((got = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
-    }
-  } else {
-    for (int slice = 0; slice < kEndWaitSlices; ++slice) {
-      got = ::waitpid(child_, &status, WNOHANG);
-      if (got != 0 && !(got < 0 && errno == EINTR)) break;
-      ::usleep(10'000);
-    }
-  }
-  if (got == 0) return;  // still running; the close waits for it
-  unregisterChildToEnd(child_);
-  child_ = -1;
-  if (got > 0 && !endedWell(status)) ended_ = endOf(status);
-}
-
-void CommandPrinterPort::close() {
+void CommandPrinterPort::startAgainWithKeptOutput() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  const bool running = child_ > 0;
-  awaitEnd(true);
-  // A command that took all of the output and then failed (a queue that
-  // does not exist, say) is known only now; the run is over, so it is
-  // reported, not raised.
-  if (running && !ended_.empty() && hooks_.reportFailedEnd) {
-    std::string cause = ended_;
-    if (const std::string said = errors_.lastLines(3); !said.empty()) cause += "; its last error output: " + said;
-    hooks_.reportFailedEnd(cause);
+  if (child_ > 0) {
+    endCommandGroup(child_);
+    unregisterChildToEnd(child_);
+    child_ = -1;
   }
-  errors_.close();
+  if (!keptWhole_) {
+    throw PlatformError(errorCode::deviceFault, "the print command failed after more than " +
+                                                    std::to_string(kKeptBytes >> 20) +
+                                                    " MB of output, which cannot be given again");
+  }
+  startCommand();
+  failed_ = false;
+  sendKept();
+}
+
+void CommandPrinterPort::sendKept() {
+  std::size_t sent = 0;
+  try {
+    while (sent < kept_.size()) sent += writeSome(fd_, std::string_view(kept_).substr(sent), "command", wait_);
+  } catch (const PlatformError&) {
+    failed_ = true;
+    throw;
+  }
+}
+
+void CommandPrinterPort::abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ > 0) {
+    endCommandGroup(child_);
+    unregisterChildToEnd(child_);
+  }
+  child_ = -1;
+  std::string().swap(kept_);
+  keptWhole_ = true;
+  failed_ = false;
 }
 
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, PrintCommandHooks hooks) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/error_output_capture.h"
+#include "platform/printer_wait.h"
 
 namespace addrlist {
 
@@ -17,14 +18,28 @@ class PrinterPort {
   virtual void open() = 0;
   virtual bool isOpen() const = 0;
   // Writes a first part of bytes (at least one byte) and says how much;
-  // throws, having written nothing, when the printer fails.
+  // throws, having written nothing, when the printer fails. A printer that
+  // takes nothing is waited for (see setWaitHook), for at most the stall
+  // time-out; then it is a device fault.
   virtual std::size_t write(std::string_view bytes) = 0;
-  // Ends the output; a print command is waited for.
+  // Ends the output; a print command is waited for, and one that ends with
+  // a status other than 0 or by a signal is a device fault.
   virtual void close() = 0;
   // Whether the printer is a device that moves paper (a character
   // device), which a page eject waits for; a file or a print command has
   // none. Known once the port is open.
   virtual bool movesPaper() const { return false; }
+  // Ends the output at once, whatever the printer has taken: a print
+  // command is ended with its process group. Never throws.
+  virtual void abandon() { close(); }
+
+  // Runs about every 100 ms while the port waits for its printer; it may
+  // throw to end the wait (the port is then to be abandoned).
+  void setWaitHook(std::function<void()> hook) { wait_.setHook(std::move(hook)); }
+  void setStallTimeout(std::chrono::milliseconds timeout) { wait_.setStallTimeout(timeout); }
+
+ protected:
+  PrinterWait wait_;
 };
 
 // A path: a file opened for appending and created when missing, or a
@@ -40,48 +55,65 @@ class FilePrinterPort final : public PrinterPort {
   bool movesPaper() const override { return characterDevice_; }
 
  private:
+  int openWhenReady() const;
+
   std::string path_;
   int fd_ = -1;
   bool characterDevice_ = false;
 };
 
-// What the program tells a print command and learns from it.
+// What the program tells a print command: the printer's line width, given
+// to the command as ADDRLIST_LINE_WIDTH when it is started (80 without it).
 struct PrintCommandHooks {
-  // The printer's line width, given to the command as ADDRLIST_LINE_WIDTH
-  // when it is started; 80 without it.
   std::function<int()> lineWidth;
-  // Told the cause when the command ends with a status other than 0 or by
-  // a signal after its output was all sent (a failure meanwhile is a
-  // PlatformError that says the same).
-  std::function<void(const std::string&)> reportFailedEnd;
 };
 
 // A command run by /bin/sh -c that reads the printed bytes on its standard
 // input ("lp", "lp -d QUEUE", ...).
+//
+// A command that fails (its pipe breaks, or it ends with a status other
+// than 0) is a device fault; the step that met it may be performed again.
+// Then a new command is started and given again all that the failed one
+// had been given, so that the paper holds what a fault-free run prints. The
+// port keeps the output for that up to kKeptBytes; a command that fails
+// after more cannot be given its output again, and the retry fails too.
+// The fault's text says how the command ended and the last lines of its
+// error output, which is kept for that and never shown.
 class CommandPrinterPort final : public PrinterPort {
  public:
+  static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
+
   explicit CommandPrinterPort(std::string command, PrintCommandHooks hooks = {})
       : command_(std::move(command)), hooks_(std::move(hooks)) {}
-  ~CommandPrinterPort() override { close(); }
+  ~CommandPrinterPort() override;
   void open() override;
-  bool isOpen() const override { return fd_ >= 0; }
+  bool isOpen() const override { return fd_ >= 0 || failed_; }
   std::size_t write(std::string_view bytes) override;
   void close() override;
+  void abandon() override;
 
  private:
-  // The cause of a failed write: the OS error, and how the command ended
-  // with the last lines of its error output when it has.
-  std::string writeFailure(int osError);
-  // Waits for the command, long or only briefly, and keeps in ended_ how
-  // it ended unless it ended well.
-  void awaitEnd(bool waitLong);
+  void startCommand();
+  // Closes the command's input and waits for it to end; true when it ended
+  // with status 0. The fault's text says how it ended otherwise.
+  bool commandSucceeded(std::string& fault);
+  void keep(std::string_view sent);
+  // After a failure: a new command that has been given all the failed one
+  // had. Throws when that output was not kept whole.
+  void startAgainWithKeptOutput();
+  void sendKept();
+  // cause, with the last lines of the command's error output when it said
+  // anything.
+  std::string withErrorOutput(std::string cause) const;
 
   std::string command_;
   PrintCommandHooks hooks_;
   ErrorOutputCapture errors_;
-  std::string ended_;
   int fd_ = -1;
   int child_ = -1;
+  std::string kept_;        // what the command running now has been given
+  bool keptWhole_ = true;   // kept_ holds all of it
+  bool failed_ = false;     // the command failed; the next step starts again
 };
 
 // The port for a destination as ADDRLIST_PRINTER gives it: "|COMMAND" or a

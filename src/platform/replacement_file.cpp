@@ -1,12 +1,15 @@
 #include "platform/replacement_file.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform_error.h"
+#include "platform/temporary_file_slot.h"
 #include "platform/write_all.h"
 
 namespace addrlist {
@@ -24,6 +27,19 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The file that path names: the target of a symbolic link, so that the
+// link stays and its target gets the new content; path itself otherwise
+// (and for a link to nothing, which is replaced as a file).
+std::string fileNamedBy(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* target = ::realpath(path.c_str(), nullptr);
+  if (target == nullptr) return path;
+  std::string resolved(target);
+  std::free(target);
+  return resolved;
+}
+
 mode_t newFileMode(const std::string& path) {
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
@@ -35,9 +51,16 @@ mode_t newFileMode(const std::string& path) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::string path)
-    : path_(std::move(path)), folder_(folderOf(path_)), temporary_(folder_ + "/." + nameOf(path_) + ".XXXXXX") {
+    : path_(std::move(path)),
+      target_(fileNamedBy(path_)),
+      folder_(folderOf(target_)),
+      temporary_(folder_ + "/." + nameOf(target_) + ".XXXXXX") {
+  // Created and held as one step: a signal that ends the program removes
+  // the file it holds, and none can come in between.
+  const SignalsHeldBack heldBack;
   fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) throw PlatformError(errorCode::pathFileAccess, "cannot write " + path_ + ": " + std::strerror(errno));
+  holdTemporaryFile(temporary_.c_str());
 }
 
 ReplacementFile::~ReplacementFile() { discard(); }
@@ -46,6 +69,7 @@ void ReplacementFile::discard() {
   if (fd_ < 0) return;
   ::close(fd_);
   ::unlink(temporary_.c_str());
+  clearTemporaryFile();
   fd_ = -1;
 }
 
@@ -61,20 +85,23 @@ void ReplacementFile::write(std::string_view bytes) {
 
 void ReplacementFile::commit() {
   if (fd_ < 0) throw PlatformError(errorCode::pathFileAccess, "cannot write " + path_ + ": the file is closed");
-  ::fchmod(fd_, newFileMode(path_));
+  ::fchmod(fd_, newFileMode(target_));
   if (::fsync(fd_) != 0) fail("cannot flush", errno);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
     const int osError = errno;
     ::unlink(temporary_.c_str());
+    clearTemporaryFile();
     throw PlatformError(errorCode::pathFileAccess, "cannot write " + path_ + ": " + std::strerror(osError));
   }
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int osError = errno;
     ::unlink(temporary_.c_str());
+    clearTemporaryFile();
     throw PlatformError(errorCode::pathFileAccess, "cannot replace " + path_ + ": " + std::strerror(osError));
   }
+  clearTemporaryFile();
   // The rename itself is on the disk once the folder is.
   const int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) {

@@ -9,7 +9,10 @@ namespace addrlist {
 
 class ReplacementFile {
  public:
-  // Creates the temporary file beside path. Throws PlatformError.
+  // Creates the temporary file beside path, or beside its target when path
+  // is a symbolic link (the link stays, its target is replaced). Until it
+  // is put in place or removed, a signal that ends the program removes it.
+  // Throws PlatformError.
   explicit ReplacementFile(std::string path);
   // Removes the temporary file unless it was put in place.
   ~ReplacementFile();
@@ -30,6 +33,7 @@ class ReplacementFile {
   void discard();
 
   std::string path_;
+  std::string target_;  // the file replaced: path_, or the target of its link
   std::string folder_;
   std::string temporary_;
   int fd_ = -1;

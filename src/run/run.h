@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/display_record.h"
 #include "data/field_labels.h"
@@ -33,6 +34,12 @@ struct Run {
   MenuContext context;
   FieldLabels fieldLabel;
   int printerRetried = 0;
+  // The user gave the printer up while it was waited for (F1 or R): the run
+  // returns without a page eject, and nothing more is sent.
+  bool printerGivenUp = false;
+  // What the program says on the standard error when it ends: causes that
+  // the screen cannot name.
+  std::vector<std::string> endNotes;
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;

@@ -1,6 +1,6 @@
 #include "tty/posix_terminal.h"
 
-#include "platform/child_processes.h"
+#include "platform/ending_signals.h"
 
 #include <cerrno>
 #include <csignal>
@@ -22,8 +22,12 @@ constexpr std::chrono::milliseconds kSequenceWait{30};
 // The signal handler can only reach the saved modes through globals; they
 // are written once, before the handlers are installed.
 struct termios gSavedModes;
+struct termios gRawModes;
 volatile std::sig_atomic_t gRawActive = 0;
 volatile std::sig_atomic_t gResized = 0;
+// Set when the program comes back from a stop (Ctrl-Z, then fg): the
+// terminal may show anything by then, so the whole screen is drawn again.
+volatile std::sig_atomic_t gContinued = 0;
 
 extern "C" void onResize(int) { gResized = 1; }
 
@@ -47,23 +51,53 @@ void restoreModesFromSignal() {
   gRawActive = 0;
 }
 
-extern "C" void onTerminatingSignal(int signalNumber) {
+// Ctrl-Z: the terminal is given back as the program found it, then the
+// program stops as the signal would have stopped it. On fg, raw mode comes
+// back here, and the next look at the terminal draws the whole screen.
+extern "C" void onStop(int) {
+  const bool wasRaw = gRawActive != 0;
   restoreModesFromSignal();
-  endRegisteredChildren();
-  // End as the signal would have ended the program: status 128 + signal.
-  ::signal(signalNumber, SIG_DFL);
-  ::raise(signalNumber);
+  ::signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  ::raise(SIGTSTP);
+  // Continued.
+  ::sigprocmask(SIG_BLOCK, &stop, nullptr);
+  struct sigaction action {};
+  action.sa_handler = onStop;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGTSTP, &action, nullptr);
+  if (wasRaw && ::tcsetattr(STDIN_FILENO, TCSANOW, &gRawModes) == 0) gRawActive = 1;
+}
+
+// Continued after a stop that was not Ctrl-Z (SIGSTOP): the modes may have
+// been changed meanwhile, so raw mode is set again.
+extern "C" void onContinue(int) {
+  if (gRawActive) ::tcsetattr(STDIN_FILENO, TCSANOW, &gRawModes);
+  gContinued = 1;
+}
+
+void installStopHandlers() {
+  struct sigaction stop {};
+  stop.sa_handler = onStop;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTSTP, &stop, nullptr);
+  struct sigaction resume {};
+  resume.sa_handler = onContinue;
+  sigemptyset(&resume.sa_mask);
+  ::sigaction(SIGCONT, &resume, nullptr);
 }
 
 void installSignalHandlers() {
-  struct sigaction action {};
-  action.sa_handler = onTerminatingSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signalNumber, &action, nullptr);
+  setBeforeEndingHook(restoreModesFromSignal);
+  installEndingSignalHandlers();
   struct sigaction resize {};
   resize.sa_handler = onResize;
   sigemptyset(&resize.sa_mask);
   ::sigaction(SIGWINCH, &resize, nullptr);
+  installStopHandlers();
 }
 
 }  // namespace
@@ -88,6 +122,7 @@ std::string PosixTerminal::open() {
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
+  gRawModes = raw;
   installSignalHandlers();
   // TCSANOW, not TCSAFLUSH: keys typed ahead before the start are kept.
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return std::string("cannot set the terminal modes: ") + std::strerror(errno);
@@ -144,7 +179,15 @@ void PosixTerminal::followResize() {
   tooSmall_ = small;
 }
 
+void PosixTerminal::followContinue() {
+  if (!gContinued) return;
+  gContinued = 0;
+  renderer_.invalidate();
+  drawnChange_ = ~std::uint64_t{0};
+}
+
 void PosixTerminal::present(ScreenModel& screen) {
+  followContinue();
   followResize();
   if (tooSmall_ || screen.changeCount() == drawnChange_) return;
   output_.clear();

@@ -1,9 +1,11 @@
 #pragma once
 // The real terminal: stdin and stdout of the process, in raw mode, drawn
 // with ANSI sequences. The terminal's modes are put back on every way out:
-// normal end, exec of the next program, and the signals SIGTERM, SIGHUP and
-// SIGINT (which also end a running print command). A window that is made
-// smaller than 80 x 25 shows a notice until it is large enough again.
+// normal end, exec of the next program, and every signal that ends the
+// program (platform/ending_signals.h; they also end a running print
+// command). On Ctrl-Z the modes are put back before the stop; on fg raw
+// mode comes back and the whole screen is drawn again. A window that is
+// made smaller than 80 x 25 shows a notice until it is large enough again.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -47,6 +49,8 @@ class PosixTerminal final : public Terminal {
   // After a change of the window's size: a notice while it is below 80 x
   // 25, the whole screen drawn again once it is large enough.
   void followResize();
+  // After a stop and fg: the whole screen drawn again from the model.
+  void followContinue();
 
   bool raw_ = false;
   AnsiRenderer renderer_;

@@ -136,21 +136,60 @@ TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
   }
 }
 
+// Arrays and objects nest at most kDeepestNesting deep; deeper ones are
+// refused before anything is written back, as a foreign key of [[[...]]]
+// would cost stack without bound.
+TEST(ContextDocument, NestingDeeperThanTheLimitIsRefused) {
+  const auto nested = [](int depth) {
+    return R"({"contextPresent": 1, "menuState": )" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+  };
+  // The object itself is level 1.
+  EXPECT_EQ(errorOf(nested(kDeepestNesting - 1)), "");
+  for (const int depth : {kDeepestNesting, 100000}) {
+    EXPECT_NE(errorOf(nested(depth)).find("nested deeper than 256 levels"), std::string::npos) << depth;
+  }
+}
+
+// The file written back is one key a line with compact values: never many
+// times the size it came in, however deep its values nest.
+TEST(ContextDocument, TheFileWrittenBackIsNotManyTimesLarger) {
+  const std::string deep = std::string(200, '[') + std::string(200, ']');
+  const std::string text = R"({"contextPresent": 1, "menuState": )" + deep + R"(, "startEntry": 3})";
+  const ContextDocument document = parsed(text);
+  MenuContext now = document.context();
+  now.startEntry = 4;
+  const std::string written = document.render(now);
+  EXPECT_LT(written.size(), text.size() + 16) << written;
+  EXPECT_EQ(written, "{\n  \"contextPresent\": 1,\n  \"menuState\": " + deep + ",\n  \"startEntry\": 4\n}\n");
+}
+
 }  // namespace
 }  // namespace addrlist
+
+#include <sys/stat.h>
 
 #include "support/test_run.h"
 
 namespace addrlist {
 namespace {
 
-TEST(ContextDocumentFile, AFolderOrAMissingFileIsRefusedWithTheReason) {
+// A context is a regular file of at most kLongestContext bytes: a device
+// such as /dev/zero gives bytes without end, a named pipe may give none.
+TEST(ContextDocumentFile, AFolderADeviceAPipeAMissingOrAHugeFileIsRefusedWithTheReason) {
   testing::TemporaryFolder folder;
   std::filesystem::create_directory(folder.path("ctx"));
+  ASSERT_EQ(::mkfifo(folder.path("pipe").c_str(), 0600), 0);
+  folder.write("huge.json", "{}");
+  std::filesystem::resize_file(folder.path("huge.json"), kLongestContext + 1);  // sparse: no disk used
   const struct {
     std::string path;
     const char* reason;
-  } cases[] = {{folder.path("ctx"), "is a folder"}, {folder.path("none.json"), "No such file"}};
+  } cases[] = {{folder.path("ctx"), "is a folder"},
+               {folder.path("none.json"), "No such file"},
+               {"/dev/zero", "is not a regular file"},
+               {folder.path("pipe"), "is not a regular file"},
+               {folder.path("huge.json"), "is larger than 64 MB"}};
   for (const auto& c : cases) {
     auto result = ContextDocument::load(c.path);
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.path;

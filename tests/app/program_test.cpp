@@ -102,6 +102,9 @@ TEST_F(ProgramTest, WithoutMenuTheErrorGoesToTheErrorReport) {
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.code(), errorCode::fileNotFound);
   }
+  // The banner promised a menu that does not come: it is cleared, and the
+  // error report comes on an empty screen.
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(p.row(r), blankRow()) << "row " << r;
 }
 
 TEST_F(ProgramTest, TheContextIsWrittenBackBeforeMenuStarts) {

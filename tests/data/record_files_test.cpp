@@ -4,7 +4,9 @@
 
 #include <array>
 #include <filesystem>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/failing_file_store.h"
 #include "support/test_run.h"
@@ -173,6 +175,38 @@ TEST(RecordFiles, AFolderIsNoFile) {
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.code(), errorCode::pathFileAccess);
   }
+}
+
+void ignoreAlarm(int) {}
+
+// A named pipe with no writer would block an open without O_NONBLOCK; the
+// alarm ends such a wait, so that a fault fails the test and hangs nothing.
+TEST(RecordFiles, ANamedPipeOrDeviceIsRefusedAtOnceAndCountsAsAbsent) {
+  FilesFixture f;
+  const std::string pipe = f.folder.path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  struct sigaction action {};
+  action.sa_handler = ignoreAlarm;
+  struct sigaction before {};
+  ::sigaction(SIGALRM, &action, &before);
+  for (const std::string& path : {pipe, std::string("/dev/null")}) {
+    EXPECT_EQ(f.files.lengthIfPresent(path), std::nullopt) << path;
+    for (int how = 0; how < 3; ++how) {
+      ::alarm(2);
+      try {
+        if (how == 0) f.files.open(path, 255);
+        if (how == 1) f.files.openPresent(path, 255);
+        if (how == 2) f.files.openText(path);
+        ADD_FAILURE() << "opened " << path;
+      } catch (const PlatformError& error) {
+        EXPECT_EQ(error.code(), errorCode::pathFileAccess) << path;
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+      }
+      ::alarm(0);
+    }
+  }
+  ::sigaction(SIGALRM, &before, nullptr);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(TextFiles, ReadLineByLine) {

@@ -45,6 +45,37 @@ TEST_F(RequiredFilesTest, AnAbsentOrEmptyMasterFileIsReportedAndLeavesNoFile) {
   }
 }
 
+// A named pipe or a device is no file of records: it is reported as
+// missing, and it is not deleted (as root, "/dev/null" would be).
+TEST_F(RequiredFilesTest, ANamedPipeOrDeviceIsReportedMissingAndLeftAlone) {
+  const struct {
+    const char* kind;
+    std::string name;
+  } cases[] = {{"named pipe", "pipe"}, {"device", "/dev/null"}};
+  for (const auto& c : cases) {
+    RunFixture f;
+    std::string path = c.name;
+    if (c.name == "pipe") {
+      path = f.p.folder.path("pipe");
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    for (std::string* name : {&f.run.context.masterFileName, &f.run.context.indexFileName}) {
+      *name = path;
+      f.run.context.fileMissing = 0;
+      f.p.terminal.type("k");
+      if (name == &f.run.context.masterFileName) {
+        checkMasterFile(f.run);
+      } else {
+        checkIndexFile(f.run);
+      }
+      EXPECT_EQ(f.run.context.fileMissing, 1) << c.kind;
+      struct stat info {};
+      EXPECT_EQ(::lstat(path.c_str(), &info), 0) << c.kind << " is gone";
+    }
+    EXPECT_TRUE(requiredFileMissing(f.run, path)) << c.kind << " as the index header";
+  }
+}
+
 TEST_F(RequiredFilesTest, AnAbsentIndexFileIsReported) {
   checkIndexFile(run);
   EXPECT_EQ(screenRows(p.console),

@@ -125,8 +125,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"SuppressedFieldsNotAList", "{\"contextPresent\": 1, \"suppressedFields\": 3}\n"},
                       MalformedCase{"SuppressedFieldsHoldingAText",
                                     "{\"contextPresent\": 1, \"suppressedFields\": [1, \"2\"]}\n"},
+                      MalformedCase{"NestedDeeperThan256",
+                                    "{\"contextPresent\": 1, \"menuState\": " + std::string(300, '[') +
+                                        std::string(300, ']') + "}\n"},
                       MalformedCase{"Missing", std::nullopt}),
     [](const ::testing::TestParamInfo<MalformedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A message names files as the context gives them, but shows their control
+// bytes escaped: an ESC in a name must not clear the screen or retitle the
+// window. Before the terminal is taken (a missing context) and after it is
+// given back (a label file in a folder that does not exist: error 53).
+TEST_F(AddrlistTest, MessagesShowTheControlBytesOfNamesEscaped) {
+  installMenu();
+  const std::string hostile = "\x1b[2J\x1b]0;pwned\x07";
+  writeFile("work/ctx.json", "{\"contextPresent\": 1, \"optionNumber\": 11, \"labelFileName\": \"\\u001b[2J"
+                             "\\u001b]0;pwned\\u0007/x\"}\n");
+  const struct {
+    const char* name;
+    std::string argument;
+    int status;
+  } cases[] = {{"a missing context", hostile + ".json", 2}, {"a label file that cannot be made", "ctx.json", 1}};
+  for (const auto& c : cases) {
+    const auto session = startInTmux(thenMarkTheEnd("\"$PROGRAM\" " + shellQuoted(c.argument) + " 2>\"$OUT/stderr\""));
+    ASSERT_TRUE(waitForTheEndMark(*session)) << c.name;
+    EXPECT_EQ(markedExitStatus(*session), c.status) << c.name;
+    const std::string stderrText = readFile("output/stderr").value_or("");
+    EXPECT_TRUE(isOneLine(stderrText)) << c.name << ": " << stderrText;
+    EXPECT_NE(stderrText.find("\\x1b[2J\\x1b]0;pwned\\x07"), std::string::npos) << c.name << ": " << stderrText;
+    EXPECT_EQ(std::count_if(stderrText.begin(), stderrText.end(), [](unsigned char ch) { return ch < 32 || ch == 127; }),
+              1)
+        << c.name << ": only the line end is a control byte";
+  }
+}
 
 }  // namespace
 }  // namespace addrlist::e2e

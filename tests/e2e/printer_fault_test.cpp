@@ -4,6 +4,7 @@
 // sees the warning, the pause, " THANK YOU. " and then either the listing
 // going on or the way back to the menu.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -289,6 +290,79 @@ TEST_F(PrinterFaultTest, ThePrintCommandIsToldTheLineWidth) {
     EXPECT_EQ(readFile("output/width"), std::string(width) + "\n");
   }
 }
+
+// A print command that fails once (it prints, then ends with status 3) is
+// a printer fault at the close: the warning, and the close performed again
+// gives a new command the whole listing, so that the paper holds what a
+// fault-free run prints.
+TEST_F(PrinterFaultTest, APrintCommandThatFailsOnceBringsTheWarningAndTheRetryPrintsTheWholeListing) {
+  setVariable("ADDRLIST_PRINTER",
+              "|cat > \"$OUT/paper\"; [ -e \"$OUT/failed\" ] || { touch \"$OUT/failed\"; exit 3; }");
+  const Json written = {{"lineWidth", 80}, {"answerKey", "N"},       {"suppressCount", 0},
+                        {"startEntry", 0}, {"entryCount", kRecords}, {"masterEntryCount", kCountedEntries}};
+  std::string recovered;
+  {
+    const auto session = startInTmux(program());
+    ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+    ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+    expectTheWarning(*session);
+    ASSERT_FALSE(HasFatalFailure());
+    expectTheBannerAndMenu(*session);
+    expectHandedBack(menuReceivedFile(), original_, written);
+    recovered = readFile("output/paper").value_or("");
+  }
+  // The same run with a command that does not fail.
+  forgetTheMenuRecord();
+  writeFile("work/ctx.json", original_.dump(2));
+  std::filesystem::remove(pathOf("output/paper"));
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  expectTheBannerAndMenu(*session);
+  const std::string faultFree = readFile("output/paper").value_or("");
+  EXPECT_NE(faultFree.find("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n"), std::string::npos) << faultFree;
+  EXPECT_EQ(recovered, faultFree);
+}
+
+// A print command that never reads and never ends: while the program waits
+// for it, function key 1 or R gives it up (it is ended with its process
+// group) and the run returns to the menu at once, without a warning.
+struct GiveUpCase {
+  const char* name;
+  std::vector<std::string> keys;
+};
+
+void PrintTo(const GiveUpCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class PrinterGiveUpTest : public PrinterFaultTest, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(PrinterGiveUpTest, AKeyEndsTheWaitForAPrintCommandThatNeverEnds) {
+  setVariable("ADDRLIST_PRINTER", "|echo $$ > \"$OUT/command-pid\"; exec sleep 1000");
+  const auto session = startInTmuxCopyingOutput(program(), "output/terminal");
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  ASSERT_TRUE(session->waitUntil([&] { return readFile("output/command-pid").value_or("").ends_with('\n'); },
+                                 "the print command to start"));
+  const auto commandPid = static_cast<pid_t>(std::stol(*readFile("output/command-pid")));
+  // Function key 1 is heeded once the page eject's pause is over; it is
+  // pressed until it is.
+  EXPECT_TRUE(session->waitUntil(
+      [&] {
+        session->sendKeys(GetParam().keys);
+        ::usleep(200000);
+        return menuStarted();
+      },
+      "MENU to start", std::chrono::seconds(10)));
+  EXPECT_EQ(describeScreen(session->screen()), describeScreen(bannerScreen()));
+  EXPECT_EQ(occurrences(readFile("output/terminal").value_or(""), kWarning), 0u);
+  EXPECT_NE(::kill(commandPid, 0), 0) << "the print command is still running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PrinterGiveUpTest,
+                         ::testing::Values(GiveUpCase{"FunctionKey1", {"F1"}}, GiveUpCase{"R", {"R"}}),
+                         [](const ::testing::TestParamInfo<GiveUpCase>& paramInfo) {
+                           return std::string(paramInfo.param.name);
+                         });
 
 }  // namespace
 }  // namespace addrlist::e2e

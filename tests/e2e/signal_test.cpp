@@ -1,4 +1,5 @@
-// A signal that ends the program (SIGTERM, SIGHUP, SIGINT) wherever the
+// A signal that ends the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1,
+// SIGALRM, SIGPIPE, SIGXFSZ, ...) wherever the
 // program waits: the program ends with status 128 + the signal, the terminal
 // is in the modes it had before, the context file is as the menu program
 // wrote it, MENU is not started, and nothing that the run started is left
@@ -131,7 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"TermWhileAListingToAPrintCommandIsStopped", SIGTERM,
                                  Moment::stoppedListingToAPrintCommand},
                       SignalCase{"HupAtTheDeviceQuestion", SIGHUP, Moment::deviceQuestion},
-                      SignalCase{"IntWhileAScreenListingIsStopped", SIGINT, Moment::stoppedScreenListing}),
+                      SignalCase{"IntWhileAScreenListingIsStopped", SIGINT, Moment::stoppedScreenListing},
+                      SignalCase{"QuitWhileAScreenListingIsStopped", SIGQUIT, Moment::stoppedScreenListing},
+                      SignalCase{"Usr1AtTheDeviceQuestion", SIGUSR1, Moment::deviceQuestion},
+                      SignalCase{"AlrmAtTheDeviceQuestion", SIGALRM, Moment::deviceQuestion},
+                      SignalCase{"PipeAtTheDeviceQuestion", SIGPIPE, Moment::deviceQuestion},
+                      SignalCase{"XfszWhileAScreenListingIsStopped", SIGXFSZ, Moment::stoppedScreenListing},
+                      SignalCase{"QuitWhileAListingToAPrintCommandIsStopped", SIGQUIT,
+                                 Moment::stoppedListingToAPrintCommand}),
     [](const ::testing::TestParamInfo<SignalCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

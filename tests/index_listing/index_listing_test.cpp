@@ -290,6 +290,11 @@ TEST_F(IndexListingTest, AnUnreadableKeyLengthIsReportedAsAMissingHeaderFile) {
     EXPECT_EQ(nlohmann::json::parse(platform.transfer.contextHandedOver)["fileMissing"], 0) << header;
     // Nothing is deleted: the header file has content.
     EXPECT_EQ(platform.folder.read("index.hdr"), header);
+    // The screen cannot say why; the standard error says it at the end.
+    ASSERT_EQ(whole.run->endNotes.size(), 1u) << header;
+    EXPECT_EQ(whole.run->endNotes[0].find(platform.folder.path("index.hdr") + ": the index key length "), 0u)
+        << whole.run->endNotes[0];
+    EXPECT_TRUE(whole.run->endNotes[0].ends_with(" is not from 1 to 255")) << whole.run->endNotes[0];
   }
 }
 

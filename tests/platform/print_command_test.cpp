@@ -30,44 +30,48 @@ std::string firstWriteFailure(PrinterPort& port) {
   return {};
 }
 
-TEST(PrintCommand, AFailedWriteSaysHowTheCommandEndedAndWhatItSaid) {
+// The end of a command that took a line: the fault's message, or nothing
+// when it ended well.
+std::string closeFailure(PrinterPort& port) {
+  port.open();
+  port.write("a line\n");
+  try {
+    port.close();
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.code(), errorCode::deviceFault);
+    return error.what();
+  }
+  return {};
+}
+
+// A command that stops reading has said why before its input broke.
+TEST(PrintCommand, AFailedWriteSaysWhatTheCommandSaid) {
   CommandPrinterPort port("echo 'lp: first' >&2; echo 'lp: The printer or class does not exist.' >&2; exit 3");
   const std::string cause = firstWriteFailure(port);
   EXPECT_NE(cause.find("Broken pipe"), std::string::npos) << cause;
-  EXPECT_NE(cause.find("the print command ended with exit status 3"), std::string::npos) << cause;
   EXPECT_NE(cause.find("its last error output: lp: first | lp: The printer or class does not exist."),
             std::string::npos)
       << cause;
-  port.close();
+  port.abandon();
 }
 
-TEST(PrintCommand, OnlyTheLastThreeLinesOfALongErrorOutputAreKept) {
-  CommandPrinterPort port("seq 1 5000 >&2; kill -TERM $$");
-  const std::string cause = firstWriteFailure(port);
-  EXPECT_NE(cause.find("was ended by signal 15"), std::string::npos) << cause;
-  EXPECT_NE(cause.find("its last error output: 4998 | 4999 | 5000"), std::string::npos) << cause;
-  port.close();
-}
-
-TEST(PrintCommand, ACommandThatFailsAfterTakingEverythingIsReportedAtItsEnd) {
-  struct Case {
+// A command that took everything and then failed is a fault at its end,
+// which says how it ended and the last three lines it said.
+TEST(PrintCommand, ACommandThatFailsAfterTakingEverythingSaysHowAtItsEnd) {
+  const struct {
     std::string command;
-    std::string report;  // empty: none
-  };
-  const Case cases[] = {
+    std::string fault;  // empty: none
+  } cases[] = {
       {"cat >/dev/null; echo 'no queue' >&2; exit 1", "the print command ended with exit status 1; its last error output: no queue"},
       {"cat >/dev/null; exit 2", "the print command ended with exit status 2"},
+      {"cat >/dev/null; seq 1 5000 >&2; kill -TERM $$",
+       "the print command was ended by signal 15; its last error output: 4998 | 4999 | 5000"},
       {"cat >/dev/null; echo 'a warning' >&2", ""},
   };
-  for (const Case& c : cases) {
-    std::string reported;
-    PrintCommandHooks hooks;
-    hooks.reportFailedEnd = [&reported](const std::string& cause) { reported = cause; };
-    CommandPrinterPort port(c.command, hooks);
-    port.open();
-    port.write("a line\n");
-    port.close();
-    EXPECT_EQ(reported, c.report) << c.command;
+  for (const auto& c : cases) {
+    CommandPrinterPort port(c.command);
+    EXPECT_EQ(closeFailure(port), c.fault) << c.command;
+    port.abandon();
   }
 }
 

@@ -1,0 +1,187 @@
+#include "platform/printer_port.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/platform_error.h"
+#include "support/test_run.h"
+
+namespace addrlist {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TemporaryFolder;
+
+struct HookThrew {};
+
+// A wait that does not end by itself must end when the hook throws (a key
+// that ends the run), or as a device fault after the stall time-out.
+constexpr auto kShortStall = 300ms;
+
+std::string aPipeFull() { return std::string(256 * 1024, 'x'); }
+
+// Writes all of bytes; the first fault's code, or 0.
+int codeOfWriting(PrinterPort& port, const std::string& bytes) {
+  try {
+    port.open();
+    for (std::size_t sent = 0; sent < bytes.size();) sent += port.write(std::string_view(bytes).substr(sent));
+    port.close();
+  } catch (const PlatformError& error) {
+    return error.code();
+  }
+  return 0;
+}
+
+bool processGone(const std::string& pidFile, const TemporaryFolder& folder) {
+  const std::string text = folder.read(pidFile).value_or("");
+  if (text.empty()) return false;
+  return ::kill(static_cast<pid_t>(std::stol(text)), 0) != 0 && errno == ESRCH;
+}
+
+// A print command that fails is a device fault at the step that closes it
+// (or at the write that finds its pipe broken), whatever it printed.
+TEST(CommandPrinterPort, ACommandThatEndsWithAStatusOtherThanZeroOrBySignalIsADeviceFault) {
+  TemporaryFolder folder;
+  const std::string paper = folder.path("paper");
+  const struct {
+    const char* command;
+    int code;
+  } cases[] = {
+      {"cat > /dev/full", errorCode::deviceFault},
+      {"cat > '@'; exit 3", errorCode::deviceFault},
+      {"cat > '@'; kill -9 $$", errorCode::deviceFault},
+      {"cat > '@'", 0},
+  };
+  for (const auto& c : cases) {
+    std::string command = c.command;
+    if (const auto at = command.find('@'); at != std::string::npos) command.replace(at, 1, paper);
+    CommandPrinterPort port(command);
+    EXPECT_EQ(codeOfWriting(port, "eight records\n"), c.code) << c.command;
+    port.abandon();
+  }
+}
+
+// The close performed again (the error trap's retry) gives a new command
+// all the output, so that what it prints is what a fault-free run prints.
+TEST(CommandPrinterPort, TheCloseDoneAgainGivesANewCommandTheWholeOutput) {
+  TemporaryFolder folder;
+  const std::string command = "cat > '" + folder.path("paper") + "'; [ -e '" + folder.path("failed") + "' ] || { touch '" +
+                              folder.path("failed") + "'; exit 3; }";
+  CommandPrinterPort port(command);
+  const std::string output = "page one\f" + std::string(100000, 'y') + "page two\f";
+  port.open();
+  for (std::size_t sent = 0; sent < output.size();) sent += port.write(std::string_view(output).substr(sent));
+  EXPECT_THROW(port.close(), PlatformError);
+  EXPECT_NO_THROW(port.close());
+  EXPECT_EQ(folder.read("paper"), output);
+}
+
+// The same for a command that breaks its pipe during the output: the write
+// performed again starts a new command and gives it what the first had.
+TEST(CommandPrinterPort, TheWriteDoneAgainAfterABrokenPipeGivesANewCommandTheWholeOutput) {
+  TemporaryFolder folder;
+  const std::string command = "if [ -e '" + folder.path("failed") + "' ]; then cat > '" + folder.path("paper") +
+                              "'; else touch '" + folder.path("failed") + "'; head -c 10 > /dev/null; exit 3; fi";
+  CommandPrinterPort port(command);
+  const std::string first = "0123456789abcdef";
+  port.open();
+  for (std::size_t sent = 0; sent < first.size();) sent += port.write(std::string_view(first).substr(sent));
+  const std::string more = aPipeFull();
+  std::size_t sent = 0;
+  bool faulted = false;
+  while (sent < more.size()) {
+    try {
+      sent += port.write(std::string_view(more).substr(sent));
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), errorCode::deviceFault);
+      ASSERT_FALSE(faulted) << "a second fault";
+      faulted = true;
+    }
+  }
+  port.close();
+  EXPECT_TRUE(faulted);
+  EXPECT_EQ(folder.read("paper"), first + more);
+}
+
+// A command that never reads: the writes wait with the hook live, and end
+// as a device fault after the stall time-out, or at once when the hook
+// throws; abandon then ends the command with its process group.
+TEST(CommandPrinterPort, ACommandThatNeverReadsIsWaitedForWithTheHookLiveThenADeviceFault) {
+  TemporaryFolder folder;
+  for (const bool hookThrows : {false, true}) {
+    CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; exec sleep 1000");
+    port.setStallTimeout(kShortStall);
+    int hookCalls = 0;
+    port.setWaitHook([&] {
+      ++hookCalls;
+      if (hookThrows) throw HookThrew{};
+    });
+    if (hookThrows) {
+      EXPECT_THROW(codeOfWriting(port, aPipeFull()), HookThrew);
+    } else {
+      EXPECT_EQ(codeOfWriting(port, aPipeFull()), errorCode::deviceFault);
+    }
+    EXPECT_GE(hookCalls, 1);
+    port.abandon();
+    EXPECT_TRUE(processGone("pid", folder)) << "the command is ended";
+  }
+}
+
+// A command that reads everything but does not end: the close waits with
+// the hook live and is a device fault after the stall time-out.
+TEST(CommandPrinterPort, ACommandThatDoesNotEndIsADeviceFaultAtTheCloseAfterTheTimeOut) {
+  TemporaryFolder folder;
+  CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; cat > /dev/null; exec sleep 1000");
+  port.setStallTimeout(kShortStall);
+  int hookCalls = 0;
+  port.setWaitHook([&] { ++hookCalls; });
+  EXPECT_EQ(codeOfWriting(port, "short"), errorCode::deviceFault);
+  EXPECT_GE(hookCalls, 1);
+  port.abandon();
+  EXPECT_TRUE(processGone("pid", folder));
+}
+
+void ignoreAlarm(int) {}
+
+// A named pipe as the printer: with no reader, the open waits (the hook
+// live) and is a device fault after the time-out; with a reader that never
+// reads, so are the writes. The alarm ends a blocking open or write, so
+// that a fault fails the test and hangs nothing.
+TEST(FilePrinterPort, ANamedPipeWithNoReaderOrAReaderThatNeverReadsIsADeviceFaultAfterTheTimeOut) {
+  TemporaryFolder folder;
+  const std::string path = folder.path("printer.fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  struct sigaction action {};
+  action.sa_handler = ignoreAlarm;
+  struct sigaction before {};
+  ::sigaction(SIGALRM, &action, &before);
+  for (const bool reader : {false, true}) {
+    const int readEnd = reader ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    FilePrinterPort port(path);
+    port.setStallTimeout(kShortStall);
+    int hookCalls = 0;
+    port.setWaitHook([&] { ++hookCalls; });
+    ::alarm(3);
+    try {
+      port.open();
+      for (int i = 0; i < 64; ++i) port.write(std::string(64 * 1024, 'x'));
+      ADD_FAILURE() << "wrote everything";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), errorCode::deviceFault) << error.what();
+      EXPECT_NE(std::string(error.what()).find(reader ? "has taken no byte" : "has had no reader"), std::string::npos)
+          << error.what();
+    }
+    ::alarm(0);
+    EXPECT_GE(hookCalls, 1) << (reader ? "a reader that never reads" : "no reader");
+    port.close();
+    if (readEnd >= 0) ::close(readEnd);
+  }
+  ::sigaction(SIGALRM, &before, nullptr);
+}
+
+}  // namespace
+}  // namespace addrlist
