@@ -21,8 +21,9 @@ constexpr std::string_view kZeroNote = "(ENTERING A `ZERO' MEANS START AT THE BE
 constexpr int kBlanksBeforeNote = 3;
 
 // Three blanks between the count and the note on zero, fewer (down to one)
-// where a long count would push the note onto the next row: with seven
-// digits the row is full, with eight and nine it is full with two and one.
+// where a long count would push the note onto the next row: a count of
+// seven digits fills the row with three, of eight with two, of nine with
+// one. A count of ten digits (a master file of 2.5 TB) still pushes it.
 int blanksBeforeNote(const std::string& countText) {
   const auto used = kCountStart.size() + countText.size() + kCountEnd.size() + kZeroNote.size();
   const int room = ScreenModel::kColumns - static_cast<int>(used);
