@@ -1,6 +1,8 @@
 #include "dialogs/starting_entry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "device/number_text.h"
 #include "dialogs/prompts.h"
@@ -11,20 +13,38 @@ namespace {
 
 constexpr int kAnswerRow = 5;
 constexpr int kAnswerColumn = 66;
+constexpr int kEnterFieldColumn = 51;
+
+constexpr std::string_view kCountStart = "(THERE ARE ";
+constexpr std::string_view kCountEnd = " ENTRIES.)";
+constexpr std::string_view kZeroNote = "(ENTERING A `ZERO' MEANS START AT THE BEGINNING.)";
+constexpr int kBlanksBeforeNote = 3;
+
+// Three blanks between the count and the note on zero, fewer (down to one)
+// where a long count would push the note onto the next row: a count of
+// seven digits fills the row with three, of eight with two, of nine with
+// one. A count of ten digits (a master file of 2.5 TB) still pushes it.
+int blanksBeforeNote(const std::string& countText) {
+  const auto used = kCountStart.size() + countText.size() + kCountEnd.size() + kZeroNote.size();
+  const int room = ScreenModel::kColumns - static_cast<int>(used);
+  return std::clamp(room, 1, kBlanksBeforeNote);
+}
 
 void showCountLine(Console& console, const std::string& countText) {
   console.setColours(10, 0);
-  console.write("(THERE ARE ");
+  console.write(kCountStart);
   console.setColours(15, 0);
   console.write(countText);
   console.setColours(10, 0);
-  console.write(" ENTRIES.)");
-  console.writeLine("   (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)");
-  console.lineEnd();
+  console.write(kCountEnd);
+  console.writeBlanks(blanksBeforeNote(countText));
+  console.write(kZeroNote);
 }
 
+// The field is placed on its row, not reached by line ends: a count line
+// that fills row 3 to column 80 has ended its row already.
 void showEnterField(Console& console) {
-  console.moveToColumn(51);
+  console.locate(kAnswerRow, kEnterFieldColumn, false);
   console.setColours(0, 7);
   console.writeBlanks(2);
   drawEnterSymbol(console);

@@ -86,15 +86,55 @@ TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
   EXPECT_EQ(screenRows(p.console)[7], std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `0'. RE-ENTER.");
 }
 
+// Row 3 holds the count and the note on zero in 80 columns at most: three
+// blanks between them, fewer when the count is long. Row 4 stays empty and
+// the answer field stays on row 5, also when row 3 is filled to its last
+// column (a row that reaches column 80 ends there by itself).
+TEST(StartingEntryCountLine, StaysOnRowThreeForCountsOfManyDigits) {
+  const std::string note = "(ENTERING A `ZERO' MEANS START AT THE BEGINNING.)";
+  const struct {
+    float entryCount;
+    std::string countLine;
+  } cases[] = {
+      {120, "(THERE ARE 120 ENTRIES.)   " + note},
+      {1234567, "(THERE ARE 1234567 ENTRIES.)   " + note},
+      {10000015, "(THERE ARE 10000015 ENTRIES.)  " + note},
+  };
+  for (const auto& c : cases) {
+    RunFixture f;
+    f.run.context.entryCount = c.entryCount;
+    f.p.terminal.type("5\r");
+    askStartingEntry(f.run);
+    ASSERT_LE(c.countLine.size(), 80u);
+    std::string field = kField + std::string(7, ' ') + "5";
+    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, c.countLine}, {5, field}})) << c.countLine;
+    EXPECT_EQ(f.run.context.startEntry, 4) << c.countLine;
+  }
+}
+
+// A refused answer with an eight-digit count: the message, and rows 3 and
+// 5 written again where they were.
+TEST(StartingEntryCountLine, AnEightDigitCountStaysInPlaceAfterARefusedAnswer) {
+  RunFixture f;
+  f.run.context.entryCount = 10000015;
+  f.p.terminal.type("10000016\r3\r");
+  askStartingEntry(f.run);
+  EXPECT_EQ(screenRows(f.p.console),
+            rowsAt({{1, kTitle},
+                    {3, "(THERE ARE 10000015 ENTRIES.)  (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)"},
+                    {5, kField + std::string(7, ' ') + "3"},
+                    {8, std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `10000015'. RE-ENTER."}}));
+  EXPECT_EQ(f.run.context.startEntry, 2);
+}
+
 TEST_F(StartingEntryTest, AMasterFileIsCountedExactlyPastWhatASinglePrecisionNumberHolds) {
   // 16,777,217 records: the context's entryCount holds 16,777,216.
   run.masterRecordCount = 16'777'217;
   run.context.entryCount = static_cast<float>(*run.masterRecordCount);
   p.terminal.type("0\r");
   askStartingEntry(run);
-  // Eight digits leave the rest of the line one column short of room: it
-  // begins on the next row, by the screen's rule.
-  EXPECT_EQ(screenRows(p.console)[2], "(THERE ARE 16777217 ENTRIES.)");
+  EXPECT_EQ(screenRows(p.console)[2],
+            "(THERE ARE 16777217 ENTRIES.)  (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)");
 }
 
 TEST(EntryCountText, IsTheNumberWithoutItsBlanks) {

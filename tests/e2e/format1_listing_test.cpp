@@ -1,7 +1,10 @@
 // Option 11 in format 1, from the first dialog to the hand-over to MENU, as
 // a user goes through it: on the printer (a file here), and on the screen
 // with the keys that stop, resume and end the listing.
+#include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "addrlist_fixture.h"
 #include "data/field_labels.h"
@@ -117,13 +120,13 @@ struct DialogStep {
 
 const std::string kSuppressQuestion = "DO YOU WISH TO SUPPRESS THE PRINTING/DISPLAYING OF ANY FIELD(S)?  (`Y'/`N')";
 
-Screen formatQuestionScreen() {
-  const std::string& V = kBoxSide;
-  const auto bottom = [](std::initializer_list<std::size_t> widths) {
-    std::string line = kBoxLowerLeft;
-    for (const std::size_t width : widths) line += boxLines(width) + kBoxTeeUp;
-    line.erase(line.size() - kBoxTeeUp.size());
-    return line + kBoxLowerRight;
+Screen formatQuestionScreen(const DialogGlyphs& glyphs) {
+  const std::string& V = glyphs.boxSide;
+  const auto bottom = [&glyphs](std::initializer_list<std::size_t> widths) {
+    std::string line = glyphs.boxLowerLeft;
+    for (const std::size_t width : widths) line += glyphs.boxLines(width) + glyphs.boxTeeUp;
+    line.erase(line.size() - glyphs.boxTeeUp.size());
+    return line + glyphs.boxLowerRight;
   };
   const std::string format3Half = V + " NAME " + V + " PHONE-NO. " + V;
   const std::string format3Bottom = bottom({6, 11});
@@ -144,9 +147,11 @@ Screen formatQuestionScreen() {
 
 // The dialogs of option 11 from the device question to the notice, for
 // format 1 with nothing suppressed from the first entry: `device` answers
-// the device question ("80" or "S"), and `noticeKeys` are typed at the
-// notice (more than one key types ahead into the listing).
-std::vector<DialogStep> format1Dialogs(const std::string& device, const std::string& noticeKeys) {
+// the device question ("80" or "S"), `noticeKeys` are typed at the notice
+// (more than one key types ahead into the listing), and the glyphs show as
+// `glyphs` says.
+std::vector<DialogStep> format1Dialogs(const std::string& device, const std::string& noticeKeys,
+                                       const DialogGlyphs& glyphs = kUtf8Glyphs) {
   const std::string deviceName = device == "S" || device == "s" ? "SCREEN. " : "PRINTER. ";
   const std::string notice = " OUTPUT WILL BE TO THE " + deviceName + "PLEASE NOTE MESSAGE IMMEDIATELY PRECEDING.";
   const std::string entries = "(THERE ARE " + std::to_string(kRecords) + " ENTRIES.)";
@@ -154,13 +159,13 @@ std::vector<DialogStep> format1Dialogs(const std::string& device, const std::str
   for (std::size_t row = 0; row < kStartingScreen.size(); ++row) noticeScreen[row] = kStartingScreen[row];
   return {
       {"output device",
-       outputDeviceScreen(),
+       outputDeviceScreen("", glyphs),
        true,
        std::nullopt,
        {{1, 1, static_cast<int>(kOption11Title.size()), colours(14, 0)}, {7, 1, 39, colours(7, 0)}},
        device + "\r"},
       {"format question",
-       formatQuestionScreen(),
+       formatQuestionScreen(glyphs),
        true,
        ScreenPosition{21, 78},
        {{1, 1, 14, colours(7, 0)},
@@ -183,7 +188,7 @@ std::vector<DialogStep> format1Dialogs(const std::string& device, const std::str
       {"starting entry",
        screenWith({{1, "ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN."},
                    {3, entries + "   (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)"},
-                   {5, std::string(52, ' ') + kEnterSymbol}}),
+                   {5, std::string(52, ' ') + glyphs.enterSymbol}}),
        true,
        ScreenPosition{5, 66},
        {{1, 1, 74, colours(10, 0)},
@@ -337,6 +342,20 @@ TEST_F(Format1ListingTest, OnTheScreenTheSummaryIsYellowAndAKeyEndsTheListing) {
   expectHandedBack(menuReceivedFile(), original_, written(0, kCountedEntries));
 }
 
+// Under a locale whose character set is not UTF-8, the Enter symbols of the
+// device question and the starting entry and the box lines of the format
+// question are drawn as ASCII stand-ins, each dialog in its place. tmux
+// itself shows UTF-8, so glyphs sent in UTF-8 would show as they are.
+TEST_F(Format1ListingTest, ATerminalThatIsNotUtf8ShowsTheDialogsInAscii) {
+  setVariable("LANG", "C");
+  setVariable("LC_ALL", "C");
+  const auto session = start();
+  // R types ahead into the listing, which returns after its first entry.
+  goThrough(*session, format1Dialogs("S", " R", kAsciiGlyphs));
+  ASSERT_FALSE(HasFatalFailure());
+  expectTheBannerAndMenu(*session);
+}
+
 // A screen listing stopped with S, resumed with P (the starting screen and
 // a fresh page heading come first) and stopped again, then left with R.
 // Keys typed at the notice run ahead into the listing, and each poll after
@@ -397,6 +416,108 @@ INSTANTIATE_TEST_SUITE_P(Keys, Format1StopResumeTest,
                          [](const ::testing::TestParamInfo<StopResumeCase>& paramInfo) {
                            return std::string(paramInfo.param.name);
                          });
+
+// ---------------------------------------------------------------- pacing
+
+// 300 firms, each on an entry line of its own.
+constexpr int kFirms = 300;
+constexpr int kEntriesPerPage = 50;
+
+std::string firmName(int n) { return "FIRM NO. " + fourDigits(n); }
+std::string firmCustomerNumber(int n) { return "F" + fourDigits(n); }
+
+std::string firmsFile() {
+  std::vector<RecordBuilder> records;
+  for (int n = 1; n <= kFirms; ++n) {
+    records.push_back(plainRecord('F', firmName(n)).put(StandardView::userField7, firmCustomerNumber(n)));
+  }
+  return joinedRecords(records);
+}
+
+std::string firmEntryLine(int n) {
+  const std::string number = std::to_string(n);
+  return placed({{1, std::string(5 - number.size(), ' ') + number},
+                 {8, padded(firmName(n), 25)},
+                 {36, padded(firmCustomerNumber(n), 8)},
+                 {62, std::string(17, ' ')}});
+}
+
+// The lines of the screen listing of the firms up to the entry of record
+// `last`: each page of 50 entries under its heading, two empty lines
+// before the next heading.
+std::vector<std::string> firmListingUpTo(int last) {
+  std::vector<std::string> lines = pageHeading(1);
+  for (int n = 1; n <= last; ++n) {
+    if (n > 1 && (n - 1) % kEntriesPerPage == 0) {
+      append(lines, {"", ""});
+      append(lines, pageHeading((n - 1) / kEntriesPerPage + 1));
+    }
+    lines.push_back(firmEntryLine(n));
+  }
+  return lines;
+}
+
+// The record number at the start of a shown entry line, or 0 when the row
+// holds none.
+int recordNumberOf(const std::string& row) {
+  const std::string field = row.substr(0, 5);
+  const std::size_t digits = field.find_first_not_of(' ');
+  if (field.size() < 5 || digits == std::string::npos ||
+      field.find_first_not_of("0123456789", digits) != std::string::npos) {
+    return 0;
+  }
+  return std::stoi(field.substr(digits));
+}
+
+// At the default delay step a screen listing pauses after each entry line,
+// so S pressed once the listing is under way stops it with only its first
+// entries listed: the screen shows them and the stopped screen, and stays
+// so. (Without the pause, the 300 lines are listed before the tenth could
+// be seen.)
+TEST_F(MasterListingTest, AScreenListingAtTheDefaultPaceIsStoppedEarlyWithS) {
+  setUpListing(firmsFile(), kLabels, kTitle);
+  setVariable("ADDRLIST_DELAY_STEP_US", "500");  // the default, in place of the 0 of setUpListing
+  const auto session = startInTmux("exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\"");
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "S\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  // S once the tenth entry shows, on row 14 below the heading (tmux drops
+  // the blanks at the end of the row).
+  constexpr int kEntriesBeforeS = 10;
+  std::string tenthEntry = firmEntryLine(kEntriesBeforeS);
+  tenthEntry.erase(tenthEntry.find_last_not_of(' ') + 1);
+  ASSERT_TRUE(session->waitUntil([&] { return session->screen()[4 + kEntriesBeforeS - 1] == tenthEntry; },
+                                 "the tenth entry on row 14"));
+  session->sendText("S");
+
+  // The row of the last entry listed is the third above the stopped
+  // screen's title.
+  int last = 0;
+  ASSERT_TRUE(session->waitUntil(
+      [&] {
+        const Screen screen = session->screen();
+        const auto title = std::find(screen.begin(), screen.end(), kStoppedScreen[2]);
+        if (title - screen.begin() < 3) return false;
+        last = recordNumberOf(*(title - 3));
+        return last > 0;
+      },
+      "the stopped screen below an entry line"));
+  ASSERT_GE(last, kEntriesBeforeS);
+  ASSERT_LT(last, kFirms / 2) << "the listing ran on past half of its entries before it stopped";
+  std::vector<std::string> lines = firmListingUpTo(last);
+  append(lines, kStoppedScreen);
+  const Screen stopped = lastRows(shown(lines));
+  ASSERT_TRUE(session->waitForScreen(stopped));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(describeScreen(session->screen()), describeScreen(stopped)) << "the listing stays stopped";
+
+  session->sendText("R");
+  ASSERT_TRUE(session->waitUntil([&] { return menuStarted(); }, "MENU to start"));
+  EXPECT_EQ(describeScreen(session->screen()), describeScreen(bannerScreen()));
+  EXPECT_EQ(readFile("output/stderr"), "");
+  expectHandedBack(menuReceivedFile(), original_,
+                   Json{{"lineWidth", 0}, {"answerKey", "N"}, {"suppressCount", 0}, {"startEntry", 0},
+                        {"entryCount", kFirms}});
+}
 
 // A printer listing stopped after its first entry: what was printed before
 // the stop is on the paper while the listing waits, and the stopped screen

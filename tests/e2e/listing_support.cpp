@@ -71,26 +71,29 @@ const std::vector<std::string> kStoppedScreen = {"",
   return ::testing::AssertionSuccess();
 }
 
-std::string boxLines(std::size_t count) {
+std::string DialogGlyphs::boxLines(std::size_t count) const {
   std::string lines;
-  for (std::size_t i = 0; i < count; ++i) lines += "\u2550";
+  for (std::size_t i = 0; i < count; ++i) lines += boxLine;
   return lines;
 }
 
 Screen screenWith(std::initializer_list<std::pair<int, std::string>> rows) {
   Screen screen = blankScreen();
-  for (const auto& [row, text] : rows) screen[static_cast<std::size_t>(row - 1)] = text;
+  for (const auto& [row, text] : rows) {
+    std::string& shownRow = screen[static_cast<std::size_t>(row - 1)];
+    shownRow = text;
+    shownRow.erase(shownRow.find_last_not_of(' ') + 1);
+  }
   return screen;
 }
 
 Screen bannerScreen() { return screenWith({{13, kBanner}}); }
 
-Screen outputDeviceScreen(const std::string& typed) {
-  Screen screen = screenWith({{1, kOption11Title},
-                              {5, "   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS"},
-                              {7, "or AN `S' FOR OUTPUT TO THE SCREEN:" + kEnterSymbol}});
-  if (!typed.empty()) screen[6] += std::string(9, ' ') + typed;
-  return screen;
+Screen outputDeviceScreen(const std::string& typed, const DialogGlyphs& glyphs) {
+  const std::string question = "or AN `S' FOR OUTPUT TO THE SCREEN:" + glyphs.enterSymbol;
+  return screenWith({{1, kOption11Title},
+                     {5, "   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS"},
+                     {7, typed.empty() ? question : question + std::string(9, ' ') + typed}});
 }
 
 Screen lastRows(std::vector<std::string> lines) {

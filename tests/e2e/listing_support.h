@@ -44,11 +44,26 @@ inline const std::string kBoxSide = "\u2551";                        // 186
 inline const std::string kBoxLowerLeft = "\u255a";                   // 200
 inline const std::string kBoxTeeUp = "\u2569";                       // 202
 inline const std::string kBoxLowerRight = "\u255d";                  // 188
-std::string boxLines(std::size_t count);                             // 205 `count` times
+
+// The glyphs that the dialogs draw, as a terminal shows them: the code page
+// 437 glyphs in UTF-8, or the ASCII stand-ins drawn where the locale's
+// character set is not UTF-8. Each holds as many cells as the glyphs.
+struct DialogGlyphs {
+  std::string enterSymbol;  // 4 cells
+  std::string boxSide;
+  std::string boxLowerLeft;
+  std::string boxTeeUp;
+  std::string boxLowerRight;
+  std::string boxLine;
+  // boxLine `count` times.
+  std::string boxLines(std::size_t count) const;
+};
+inline const DialogGlyphs kUtf8Glyphs{kEnterSymbol, kBoxSide, kBoxLowerLeft, kBoxTeeUp, kBoxLowerRight, "\u2550"};
+inline const DialogGlyphs kAsciiGlyphs{"<-' ", "|", "+", "+", "+", "-"};
 
 // Option 11 asks for the output device below its title, with `typed` as
 // it stands in the answer field (from column 49).
-Screen outputDeviceScreen(const std::string& typed = "");
+Screen outputDeviceScreen(const std::string& typed = "", const DialogGlyphs& glyphs = kUtf8Glyphs);
 // The first row of the format question, which follows an accepted width.
 inline const std::string kFormatQuestion = "WHICH FORMAT (`1'/`2'/`3') IS DESIRED?";
 
@@ -62,7 +77,8 @@ inline const std::string kFormatQuestion = "WHICH FORMAT (`1'/`2'/`3') IS DESIRE
 ::testing::AssertionResult answerTheSetUp(const TmuxSession& session, char format, const std::string& suppression,
                                           const std::string& noticeKeys);
 
-// A screen with these rows (counted from 1) and every other row empty.
+// A screen with these rows (counted from 1) and every other row empty; the
+// blanks at the rows' ends are dropped, as tmux drops them.
 Screen screenWith(std::initializer_list<std::pair<int, std::string>> rows);
 Screen bannerScreen();
 
