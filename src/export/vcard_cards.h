@@ -1,7 +1,6 @@
 #pragma once
 // The master file as vCard 3.0: one card per entry.
-#include <string>
-
+#include "device/byte_buffer.h"
 #include "export/entry_texts.h"
 
 namespace addrlist {
@@ -12,6 +11,6 @@ namespace addrlist {
 // the entry has them, the comments as NOTE, the account number as
 // X-ACCOUNT-NUMBER and the date as X-ENTRY-DATE. line is room for one
 // content line, kept by the caller so that no card allocates.
-void appendVcard(std::string& out, std::string& line, const EntryTexts& texts);
+void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& texts);
 
 }  // namespace addrlist
