@@ -38,7 +38,10 @@ char* putQuoted(char* to, std::string_view text) {
 }
 
 // Writes text as one field, as appendCsvField does.
-char* putField(char* to, std::string_view text) { return needsQuotes(text) ? putQuoted(to, text) : putGlyphs(to, text); }
+char* putField(char* to, std::string_view text) {
+  if (isPlainWithout<'"', ','>(text)) return putText(to, text);
+  return needsQuotes(text) ? putQuoted(to, text) : putGlyphs(to, text);
+}
 
 // A column's label: the label file's where it has one, else name.
 std::string_view labelOr(const std::string& label, std::string_view name) {

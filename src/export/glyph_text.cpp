@@ -14,12 +14,6 @@ bool isOwnGlyph(char ch) {
 
 }  // namespace
 
-std::string_view trimmedField(std::string_view field) {
-  std::size_t length = field.size();
-  while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\0')) --length;
-  return field.substr(0, length);
-}
-
 char* putGlyph(char* to, char ch) {
   if (isOwnGlyph(ch)) {
     *to = ch;

@@ -10,7 +10,11 @@ namespace addrlist {
 inline constexpr std::size_t kLongestGlyph = 3;
 
 // field without the bytes at its end that show as a blank (32 and 0).
-std::string_view trimmedField(std::string_view field);
+inline std::string_view trimmedField(std::string_view field) {
+  std::size_t length = field.size();
+  while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\0')) --length;
+  return field.substr(0, length);
+}
 
 // Writes the glyph of byte ch in UTF-8 at to (room for kLongestGlyph) and
 // says where it ends.

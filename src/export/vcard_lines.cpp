@@ -15,6 +15,7 @@ bool needsEscape(char ch) { return ch == '\\' || ch == ',' || ch == ';'; }
 }  // namespace
 
 char* putVcardText(char* to, std::string_view text) {
+  if (isPlainWithout<'\\', ',', ';'>(text)) return putText(to, text);
   for (const char ch : text) {
     if (needsEscape(ch)) *to++ = '\\';
     to = putGlyph(to, ch);
