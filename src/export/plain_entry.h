@@ -13,8 +13,9 @@
 
 namespace addrlist {
 
-// Room for the texts of an entry side by side. The fields of a record
-// hold less; texts that do not fit are never called plain.
+// Room for the texts of an entry side by side and the blanks after them.
+// The fields of a record hold far less; texts that do not fit are never
+// called plain.
 using JoinedEntryRoom = std::array<char, 256>;
 
 // Every text of texts side by side in room, followed by blanks (plain and
