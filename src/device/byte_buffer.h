@@ -47,6 +47,7 @@ class ByteBuffer {
     copyBytes(bytes_.data() + size_, from, count);
     size_ += count;
   }
+  void append(std::string_view text) { append(text.data(), text.size()); }
 
   // As many blanks as asked, then count bytes from from, with one look at
   // the room.

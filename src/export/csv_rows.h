@@ -2,10 +2,10 @@
 // The master file as CSV (RFC 4180): a header row, then one row per entry;
 // fields quoted where they need it, rows ended by CR LF, text in UTF-8.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "data/field_labels.h"
+#include "device/byte_buffer.h"
 #include "export/entry_texts.h"
 
 namespace addrlist {
@@ -13,13 +13,13 @@ namespace addrlist {
 // Appends text (code page 437) as one field: in UTF-8, in double quotes
 // with its quotes doubled when it holds a quote or a comma. A line end
 // never needs them: bytes 10 and 13 are written as their glyphs.
-void appendCsvField(std::string& out, std::string_view text);
+void appendCsvField(ByteBuffer& out, std::string_view text);
 
 // The header row: the account number and comments columns bear labels 7
 // and 1 of the label file, without their padding, where they are not blank.
-void appendCsvHeader(std::string& out, const FieldLabels& labels);
+void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels);
 
 // The row of entry recordNumber.
-void appendCsvRow(std::string& out, std::uint64_t recordNumber, const EntryTexts& texts);
+void appendCsvRow(ByteBuffer& out, std::uint64_t recordNumber, const EntryTexts& texts);
 
 }  // namespace addrlist

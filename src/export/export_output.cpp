@@ -50,11 +50,11 @@ ExportOutput::~ExportOutput() {
 void ExportOutput::writeBuffer() {
   if (file_) {
     try {
-      file_->write(buffer_);
+      file_->write(buffer_.view());
     } catch (const PlatformError& error) {
       throw ExportWriteError(error.what());
     }
-  } else if (const int osError = writeAll(fd_, buffer_); osError != 0) {
+  } else if (const int osError = writeAll(fd_, buffer_.view()); osError != 0) {
     failWriting(name_, osError);
   }
   buffer_.clear();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "device/byte_buffer.h"
 #include "platform/replacement_file.h"
 
 namespace addrlist {
@@ -28,7 +29,7 @@ class ExportOutput {
   ExportOutput(const ExportOutput&) = delete;
   ExportOutput& operator=(const ExportOutput&) = delete;
 
-  std::string& buffer() { return buffer_; }
+  ByteBuffer& buffer() { return buffer_; }
   // Writes the buffer out once it holds a piece. Throws ExportWriteError.
   void writeIfFull() {
     if (buffer_.size() >= kPiece) writeBuffer();
@@ -43,7 +44,7 @@ class ExportOutput {
   int fd_ = -1;
   bool closeFd_ = false;
   std::optional<ReplacementFile> file_;
-  std::string buffer_;
+  ByteBuffer buffer_;
 };
 
 }  // namespace addrlist

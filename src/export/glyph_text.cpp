@@ -1,5 +1,7 @@
 #include "export/glyph_text.h"
 
+#include <cstring>
+
 #include "device/cp437.h"
 
 namespace addrlist {
@@ -12,23 +14,19 @@ bool isOwnGlyph(char ch) {
 
 }  // namespace
 
-std::string_view trimmedField(std::string_view field) {
-  std::size_t length = field.size();
-  while (length > 0 && (field[length - 1] == ' ' || field[length - 1] == '\0')) --length;
-  return field.substr(0, length);
+char* putGlyph(char* to, char ch) {
+  if (isOwnGlyph(ch)) {
+    *to = ch;
+    return to + 1;
+  }
+  const std::string_view glyph = cp437::glyphUtf8(static_cast<unsigned char>(ch));
+  std::memcpy(to, glyph.data(), glyph.size());
+  return to + glyph.size();
 }
 
-void appendGlyphs(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    // Bytes 32 to 126 are their own glyphs; most texts hold nothing else,
-    // and go in with one append.
-    std::size_t plain = 0;
-    while (plain < text.size() && isOwnGlyph(text[plain])) ++plain;
-    out.append(text.data(), plain);
-    if (plain == text.size()) return;
-    out += cp437::glyphUtf8(static_cast<unsigned char>(text[plain]));
-    text.remove_prefix(plain + 1);
-  }
+char* putGlyphs(char* to, std::string_view text) {
+  for (const char ch : text) to = putGlyph(to, ch);
+  return to;
 }
 
 }  // namespace addrlist

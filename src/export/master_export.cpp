@@ -49,9 +49,8 @@ FieldLabels labelsOf(const ExportRequest& request, RecordFiles& files) {
 // Writes the entries of the open master file of count records.
 void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles::FileId master, std::uint64_t count,
                   ExportOutput& output) {
-  std::string& out = output.buffer();
-  std::string line;
-  line.reserve(1024);
+  ByteBuffer& out = output.buffer();
+  ByteBuffer line;
   MasterRecordBuffer spare{};
   DisplayRecord display;
   EntryTexts texts;

@@ -1,7 +1,6 @@
 #pragma once
 // The master file as vCard 3.0: one card per entry.
-#include <string>
-
+#include "device/byte_buffer.h"
 #include "export/entry_texts.h"
 
 namespace addrlist {
@@ -10,8 +9,8 @@ namespace addrlist {
 // name, given name, middle initial) and FN the name; kind "F": N empty, FN
 // and ORG the firm's name. ADR (street, city, state, ZIP code) and TEL when
 // the entry has them, the comments as NOTE, the account number as
-// X-ACCOUNT-NUMBER and the date as X-ENTRY-DATE. line is room for one
-// content line, kept by the caller so that no card allocates.
-void appendVcard(std::string& out, std::string& line, const EntryTexts& texts);
+// X-ACCOUNT-NUMBER and the date as X-ENTRY-DATE. line is room for a
+// content line to be folded, kept by the caller so that no card allocates.
+void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& texts);
 
 }  // namespace addrlist

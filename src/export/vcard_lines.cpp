@@ -1,9 +1,12 @@
 #include "export/vcard_lines.h"
 
 #include "export/glyph_text.h"
+#include "export/plain_text.h"
 
 namespace addrlist {
 namespace {
+
+constexpr std::string_view kFold = "\r\n ";
 
 bool isContinuationByte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
 
@@ -11,32 +14,27 @@ bool needsEscape(char ch) { return ch == '\\' || ch == ',' || ch == ';'; }
 
 }  // namespace
 
-void appendVcardText(std::string& out, std::string_view text) {
-  // A plain loop: find_first_of would look each byte up with a call of its
-  // own.
-  std::size_t from = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!needsEscape(text[at])) continue;
-    appendGlyphs(out, text.substr(from, at - from));
-    out += '\\';
-    out += text[at];
-    from = at + 1;
+char* putVcardText(char* to, std::string_view text) {
+  if (isPlainWithout<'\\', ',', ';'>(text)) return putText(to, text);
+  for (const char ch : text) {
+    if (needsEscape(ch)) *to++ = '\\';
+    to = putGlyph(to, ch);
   }
-  appendGlyphs(out, text.substr(from));
+  return to;
 }
 
-void appendFoldedLine(std::string& out, std::string_view line) {
+char* putFoldedLine(char* to, std::string_view line) {
   std::size_t room = kLongestVcardLine;
   while (line.size() > room) {
     std::size_t cut = room;
     while (cut > 0 && isContinuationByte(line[cut])) --cut;
-    out.append(line.substr(0, cut));
-    out += "\r\n ";
+    to = putText(to, line.substr(0, cut));
+    to = putText(to, kFold);
     line.remove_prefix(cut);
     room = kLongestVcardLine - 1;
   }
-  out.append(line);
-  out += "\r\n";
+  to = putText(to, line);
+  return putText(to, kVcardLineEnd);
 }
 
 }  // namespace addrlist

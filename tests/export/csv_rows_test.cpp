@@ -28,9 +28,9 @@ TEST(CsvRows, QuotesAFieldOnlyWhenItNeedsIt) {
       {"\x82\xcd\x7f", "\u00E9\u2550\u2302"},
   };
   for (const auto& c : cases) {
-    std::string out;
+    ByteBuffer out;
     appendCsvField(out, c.text);
-    EXPECT_EQ(out, c.field) << c.text;
+    EXPECT_EQ(out.view(), c.field) << c.text;
   }
 }
 
@@ -38,9 +38,9 @@ TEST(CsvRows, TheHeaderBearsTheLabelsOfUserFieldsSevenAndOne) {
   FieldLabels labels = defaultFieldLabels();
   labels[1] = "Notes, misc.        ";
   labels[7] = std::string(20, ' ');
-  std::string out;
+  ByteBuffer out;
   appendCsvHeader(out, labels);
-  EXPECT_EQ(out,
+  EXPECT_EQ(out.view(),
             "Record,Kind,Name,Family name,Given name,Middle initial,Street,City,State,ZIP code,Telephone,"
             "Account number,\"Notes, misc.\",Date\r\n");
 }
@@ -86,9 +86,9 @@ TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
     unpackRecord(buffer, display);
     EntryTexts texts;
     fillEntryTexts(display, texts);
-    std::string out;
+    ByteBuffer out;
     appendCsvRow(out, 7, texts);
-    EXPECT_EQ(out, c.row) << c.what;
+    EXPECT_EQ(out.view(), c.row) << c.what;
   }
 }
 

@@ -45,6 +45,17 @@ TEST(VcardCards, OneCardPerEntry) {
            .put(StandardView::layoutMarker, '\x1c'),
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:CITY LIBRARY \u2190 FRIENDS\r\nORG:CITY LIBRARY \u2190 FRIENDS\r\n"
        "ADR:;;PO BOX 9;SALEM;;;\r\nEND:VCARD\r\n"},
+      {"a line longer than 75 octets in a card, folded",
+       testing::plainRecord('F', "")
+           .put(FiveLineView::freeLine1, "HOME")
+           .put(FiveLineView::freeLine4, std::string(31, '\x82'))
+           .put(FiveLineView::freeLine5, "SALEM")
+           .put(StandardView::layoutMarker, '\x1c'),
+       "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:HOME\r\nORG:HOME\r\nADR:;;" + [] {
+         std::string street;
+         for (int i = 0; i < 31; ++i) street += "\u00E9";
+         return street;
+       }() + ";SALEM;\r\n ;;\r\nEND:VCARD\r\n"},
   };
   for (const CardCase& c : cases) {
     MasterRecordBuffer buffer{};
@@ -53,10 +64,10 @@ TEST(VcardCards, OneCardPerEntry) {
     unpackRecord(buffer, display);
     EntryTexts texts;
     fillEntryTexts(display, texts);
-    std::string out;
-    std::string line;
+    ByteBuffer out;
+    ByteBuffer line;
     appendVcard(out, line, texts);
-    EXPECT_EQ(out, c.card) << c.what;
+    EXPECT_EQ(out.view(), c.card) << c.what;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "export/glyph_text.h"
+
 namespace addrlist {
 namespace {
 
@@ -23,9 +25,9 @@ TEST(VcardLines, EscapesBackslashCommaAndSemicolon) {
       {"\x9c 5", "\u00A3 5"},
   };
   for (const auto& c : cases) {
-    std::string out;
-    appendVcardText(out, c.text);
-    EXPECT_EQ(out, c.value) << c.text;
+    std::string value(c.text.size() * kLongestGlyph, '\0');
+    value.resize(static_cast<std::size_t>(putVcardText(value.data(), c.text) - value.data()));
+    EXPECT_EQ(value, c.value) << c.text;
   }
 }
 
@@ -65,8 +67,11 @@ TEST(VcardLines, FoldsAt75OctetsBetweenCharacters) {
       {"one, two and three octets mixed", "NOTE:" + mixed, 4},
   };
   for (const auto& c : cases) {
-    std::string out;
-    appendFoldedLine(out, c.line);
+    const std::size_t room = foldedLength(c.line.size() + kVcardLineEnd.size());
+    std::string out(room, '\0');
+    const auto written = static_cast<std::size_t>(putFoldedLine(out.data(), c.line) - out.data());
+    ASSERT_LE(written, room) << c.what;
+    out.resize(written);
     const std::vector<std::string> lines = physicalLines(out);
     EXPECT_EQ(lines.size(), c.physicalLines) << c.what;
     std::string unfolded;
