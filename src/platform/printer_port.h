@@ -14,6 +14,10 @@ namespace addrlist {
 
 class PrinterPort {
  public:
+  // stallTimeout: how long a printer may take no byte before it is a
+  // device fault.
+  explicit PrinterPort(std::chrono::milliseconds stallTimeout = PrinterWait::kDefaultStallTimeout)
+      : wait_(stallTimeout) {}
   virtual ~PrinterPort() = default;
   virtual void open() = 0;
   virtual bool isOpen() const = 0;
@@ -36,7 +40,6 @@ class PrinterPort {
   // Runs about every 100 ms while the port waits for its printer; it may
   // throw to end the wait (the port is then to be abandoned).
   void setWaitHook(std::function<void()> hook) { wait_.setHook(std::move(hook)); }
-  void setStallTimeout(std::chrono::milliseconds timeout) { wait_.setStallTimeout(timeout); }
 
  protected:
   PrinterWait wait_;
@@ -46,7 +49,8 @@ class PrinterPort {
 // device such as a USB printer.
 class FilePrinterPort final : public PrinterPort {
  public:
-  explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
+  explicit FilePrinterPort(std::string path, std::chrono::milliseconds stallTimeout = PrinterWait::kDefaultStallTimeout)
+      : PrinterPort(stallTimeout), path_(std::move(path)) {}
   ~FilePrinterPort() override { close(); }
   void open() override;
   bool isOpen() const override { return fd_ >= 0; }
@@ -83,8 +87,9 @@ class CommandPrinterPort final : public PrinterPort {
  public:
   static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
 
-  explicit CommandPrinterPort(std::string command, PrintCommandHooks hooks = {})
-      : command_(std::move(command)), hooks_(std::move(hooks)) {}
+  explicit CommandPrinterPort(std::string command, PrintCommandHooks hooks = {},
+                              std::chrono::milliseconds stallTimeout = PrinterWait::kDefaultStallTimeout)
+      : PrinterPort(stallTimeout), command_(std::move(command)), hooks_(std::move(hooks)) {}
   ~CommandPrinterPort() override;
   void open() override;
   bool isOpen() const override { return fd_ >= 0 || failed_; }

@@ -17,8 +17,9 @@ class PrinterWait {
   static constexpr std::chrono::milliseconds kDefaultStallTimeout{30000};
   static constexpr std::chrono::milliseconds kSlice{100};
 
+  explicit PrinterWait(std::chrono::milliseconds stallTimeout = kDefaultStallTimeout) : stallTimeout_(stallTimeout) {}
+
   void setHook(std::function<void()> hook) { hook_ = std::move(hook); }
-  void setStallTimeout(std::chrono::milliseconds timeout) { stallTimeout_ = timeout; }
   std::chrono::milliseconds stallTimeout() const { return stallTimeout_; }
 
   // Waits until fd can take bytes (or has failed, which the next write
@@ -38,7 +39,7 @@ class PrinterWait {
   [[noreturn]] void stalled(const char* what) const;
 
   std::function<void()> hook_;
-  std::chrono::milliseconds stallTimeout_ = kDefaultStallTimeout;
+  std::chrono::milliseconds stallTimeout_;
 };
 
 }  // namespace addrlist

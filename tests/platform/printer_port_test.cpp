@@ -113,8 +113,7 @@ TEST(CommandPrinterPort, TheWriteDoneAgainAfterABrokenPipeGivesANewCommandTheWho
 TEST(CommandPrinterPort, ACommandThatNeverReadsIsWaitedForWithTheHookLiveThenADeviceFault) {
   TemporaryFolder folder;
   for (const bool hookThrows : {false, true}) {
-    CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; exec sleep 1000");
-    port.setStallTimeout(kShortStall);
+    CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; exec sleep 1000", {}, kShortStall);
     int hookCalls = 0;
     port.setWaitHook([&] {
       ++hookCalls;
@@ -135,8 +134,7 @@ TEST(CommandPrinterPort, ACommandThatNeverReadsIsWaitedForWithTheHookLiveThenADe
 // the hook live and is a device fault after the stall time-out.
 TEST(CommandPrinterPort, ACommandThatDoesNotEndIsADeviceFaultAtTheCloseAfterTheTimeOut) {
   TemporaryFolder folder;
-  CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; cat > /dev/null; exec sleep 1000");
-  port.setStallTimeout(kShortStall);
+  CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; cat > /dev/null; exec sleep 1000", {}, kShortStall);
   int hookCalls = 0;
   port.setWaitHook([&] { ++hookCalls; });
   EXPECT_EQ(codeOfWriting(port, "short"), errorCode::deviceFault);
@@ -161,8 +159,7 @@ TEST(FilePrinterPort, ANamedPipeWithNoReaderOrAReaderThatNeverReadsIsADeviceFaul
   ::sigaction(SIGALRM, &action, &before);
   for (const bool reader : {false, true}) {
     const int readEnd = reader ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-    FilePrinterPort port(path);
-    port.setStallTimeout(kShortStall);
+    FilePrinterPort port(path, kShortStall);
     int hookCalls = 0;
     port.setWaitHook([&] { ++hookCalls; });
     ::alarm(3);
