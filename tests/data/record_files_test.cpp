@@ -155,6 +155,19 @@ TEST(RecordFiles, AFailedBlockReadIsTriedAgainByTheNextRead) {
   EXPECT_EQ(f.record(100), "1099");
 }
 
+// The file's last block is short; after a failed read of another block
+// nothing is left in hand, so the records past the end are not served as
+// zero bytes from a block that the failure left enlarged.
+TEST(RecordFiles, AFailedBlockReadLeavesNoBlockInHand) {
+  FailingFilesFixture f;
+  f.store.failReadAt(2, false);
+  EXPECT_EQ(f.record(95), "1094");  // read 1: records 95 to 100, the end
+  EXPECT_THROW(f.record(1), PlatformError);
+  std::array<char, 4> bytes{};
+  EXPECT_FALSE(f.files.read(f.file, 101, bytes)) << "record 101 lies past the end";
+  EXPECT_EQ(std::string(bytes.data(), 4), std::string(4, '\0'));
+}
+
 TEST(RecordFiles, CloseAllAndDelete) {
   FilesFixture f;
   const auto file = f.files.open(f.folder.path("gone.dat"), 10);
