@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/escaped_text.h"
 #include "device/event_log.h"
 #include "platform/atomic_file.h"
 
@@ -86,7 +87,8 @@ Json loadContext(const std::string& path) {
 std::string shownValue(const Json& context, const char* key) {
   const auto it = context.find(key);
   if (it == context.end()) return "-";
-  if (it->is_string()) return "\"" + it->get<std::string>() + "\"";
+  // A text may hold control bytes: shown escaped, never raw.
+  if (it->is_string()) return "\"" + addrlist::escapedText(it->get<std::string>()) + "\"";
   return it->dump();
 }
 

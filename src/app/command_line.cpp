@@ -81,8 +81,8 @@ Exit status:
        environment setting, or no terminal of 80x25; for an export, a
        missing master file or an unreadable master or label file
   128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
-       SIGALRM, SIGUSR1, ...); the terminal is put back and the context
-       file is left as it was
+       SIGALRM, SIGUSR1, ...; SIGPIPE only until a printer is opened); the
+       terminal is put back and the context file is left as it was
 )";
 
 namespace {

@@ -34,8 +34,10 @@ void report(const std::string& message) {
 }
 
 // The causes that the run's screens could not name.
-void reportEndNotes(const addrlist::Run& run) {
+void reportEndNotes(addrlist::Run& run) {
   for (const std::string& note : run.endNotes) report(note);
+  // Said once, also when the transfer to MENU fails after saying them.
+  run.endNotes.clear();
 }
 
 int fail(const std::string& message) {

@@ -75,7 +75,7 @@ class RecordFiles {
   struct OpenFile {
     FileStore::Handle handle;
     std::size_t recordLength;
-    // Records are read ahead in blocks: one read serves many records.
+    // The block in hand: one read serves many records.
     std::vector<char> block;
     std::uint64_t blockOffset = 0;
     std::uint64_t textPosition = 0;

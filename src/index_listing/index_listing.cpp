@@ -9,7 +9,6 @@
 #include "dialogs/output_device.h"
 #include "dialogs/required_files.h"
 #include "dialogs/run_control.h"
-#include "device/number_text.h"
 #include "dialogs/starting_entry.h"
 #include "index_listing/end_of_index.h"
 #include "index_listing/index_entry_file.h"

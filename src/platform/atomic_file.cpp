@@ -1,12 +1,6 @@
 #include "platform/atomic_file.h"
 
-#include "platform/platform_error.h"
 #include "platform/replacement_file.h"
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace addrlist {
 

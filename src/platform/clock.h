@@ -24,7 +24,7 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   TimePoint now() override { return std::chrono::steady_clock::now(); }
-  // The machine's local date; asked from the program's own thread only.
+  // The machine's local date, worked out again once a second.
   CalendarDate today() override;
 
  private:

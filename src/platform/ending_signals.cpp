@@ -47,8 +47,8 @@ void installEndingSignalHandlers() {
   for (const int signalNumber : kEndingSignals) {
     struct sigaction before {};
     ::sigaction(signalNumber, nullptr, &before);
-    // A signal that is ignored stays so: the printer port ignores SIGPIPE,
-    // so that a reader that goes away is a printer fault (EPIPE).
+    // A signal that the program was started with ignored (as under nohup)
+    // stays so.
     if (before.sa_handler == SIG_IGN) continue;
     ::sigaction(signalNumber, &action, nullptr);
   }

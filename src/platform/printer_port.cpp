@@ -48,11 +48,15 @@ std::string endingOf(int status) {
   return "the print command ended abnormally";
 }
 
+// How long a command that was not closed may take to finish when the
+// program ends.
+constexpr std::chrono::seconds kEndingGrace{2};
+
 // Ends a print command now, with every process of its group, and reaps it.
 void endCommandGroup(pid_t child) {
   ::kill(-child, SIGTERM);
   int status = 0;
-  if (PrinterWait::endedWithin(child, std::chrono::seconds(2), status)) return;
+  if (PrinterWait::endedWithin(child, kEndingGrace, status)) return;
   ::kill(-child, SIGKILL);
   PrinterWait::endedWithin(child, std::chrono::seconds(2), status);
 }
@@ -81,7 +85,7 @@ int FilePrinterPort::openWhenReady() const {
   int fd = -1;
   wait_.until(
       [&] {
-        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
         if (fd >= 0) return true;
         if (errno != ENXIO) failPrinter("cannot open the printer " + path_, errno);
         return false;
@@ -98,12 +102,15 @@ void FilePrinterPort::close() {
 }
 
 CommandPrinterPort::~CommandPrinterPort() {
-  // The program ends: the command gets the end of its input and the
-  // time-out to finish; then it is ended.
+  // The program ends without having closed the port (an error ends it):
+  // the command gets the end of its input and a moment to finish, as
+  // nobody can give up the wait from the keyboard any more; then it is
+  // ended. A listing that ends well has closed the port, and waited for
+  // the command with the keyboard live.
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   int status = 0;
-  if (child_ > 0 && !PrinterWait::endedWithin(child_, wait_.stallTimeout(), status)) endCommandGroup(child_);
+  if (child_ > 0 && !PrinterWait::endedWithin(child_, kEndingGrace, status)) endCommandGroup(child_);
   if (child_ > 0) unregisterChildToEnd(child_);
 }
 
@@ -138,7 +145,13 @@ void CommandPrinterPort::startCommand() {
   // process the command's shell starts.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  // The command gets SIGPIPE's default action, which this program has set
+  // aside, as any command started from a shell has it.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attributes, 0);
   // The line width only in the command's environment, not in the
   // program's own.

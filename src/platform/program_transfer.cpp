@@ -1,6 +1,7 @@
 #include "platform/program_transfer.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -38,8 +39,15 @@ std::string executableOnPath(const std::string& program) {
 void ExecTransfer::transfer(const std::string& program, const std::string& argument) {
   if (beforeExec_) beforeExec_();
   const char* argv[] = {program.c_str(), argument.c_str(), nullptr};
+  // An ignored signal stays ignored across exec: MENU gets SIGPIPE's
+  // default action back, which the printer port had set aside.
+  struct sigaction before {};
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &byDefault, &before);
   ::execvp(program.c_str(), const_cast<char* const*>(argv));
   const int osError = errno;
+  ::sigaction(SIGPIPE, &before, nullptr);
   if (osError == ENOENT) {
     if (const std::string found = executableOnPath(program); !found.empty()) {
       std::string message = "cannot start ";

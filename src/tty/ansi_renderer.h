@@ -3,7 +3,7 @@
 // that changed since the last drawing. Every byte of a cell is sent as its
 // code page 437 glyph in UTF-8, so no data byte ever reaches the terminal
 // raw; on a terminal of another character set, glyphs it lacks are sent as
-// plain ASCII stand-ins (console/glyph_stand_ins.h).
+// plain ASCII stand-ins (tty/glyph_stand_ins.h).
 #include <array>
 #include <optional>
 #include <string>

@@ -12,9 +12,6 @@
 namespace addrlist {
 namespace {
 
-// How often a listing looks at the keyboard and draws the screen. Between
-// two looks nothing costs a system call, which keeps a long listing fast;
-// 10 ms is far below what a user can notice.
 // How long to wait for the rest of an escape sequence before an ESC byte
 // counts as the Esc key.
 constexpr std::chrono::milliseconds kSequenceWait{30};
@@ -91,8 +88,8 @@ void installStopHandlers() {
 }
 
 void installSignalHandlers() {
+  // The handlers themselves are installed at the start of main.
   setBeforeEndingHook(restoreModesFromSignal);
-  installEndingSignalHandlers();
   struct sigaction resize {};
   resize.sa_handler = onResize;
   sigemptyset(&resize.sa_mask);

@@ -79,7 +79,7 @@ TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
   }
 }
 
-TEST(RecordFiles, ManyRecordsAreServedAcrossReadAheadBlocks) {
+TEST(RecordFiles, ManyRecordsAreServedAcrossBlocks) {
   FilesFixture f;
   std::string content;
   for (int i = 0; i < 5000; ++i) content += std::string(254, static_cast<char>('a' + i % 26)) + "|";

@@ -36,12 +36,18 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 };
 
 // Every include of a file under root that its folder may not use, as
-// "file: include", and every folder that has no place among the layers.
+// "file: include", every folder that has no place among the layers and
+// every source outside the folders. An include of a folder that is no
+// layer ("support/...", "../app/...") is one that the folder may not use.
 std::vector<std::string> faultsOfLayering(const fs::path& root) {
   static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
   std::vector<std::string> faults;
   for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
-    if (!folder.is_directory()) continue;
+    if (!folder.is_directory()) {
+      const std::string extension = folder.path().extension().string();
+      if (extension == ".h" || extension == ".cpp") faults.push_back(folder.path().filename().string() + ": a source of no layer");
+      continue;
+    }
     const std::string layer = folder.path().filename().string();
     const auto allowed = kMayInclude.find(layer);
     if (allowed == kMayInclude.end()) {
@@ -56,7 +62,7 @@ std::vector<std::string> faultsOfLayering(const fs::path& root) {
       while (std::getline(in, line)) {
         if (!std::regex_search(line, match, kInclude)) continue;
         const std::string included = match[1].str();
-        if (included == layer || allowed->second.contains(included) || !kMayInclude.contains(included)) continue;
+        if (included == layer || allowed->second.contains(included)) continue;
         faults.push_back(fs::relative(file.path(), root).string() + ": " + line);
       }
     }
@@ -81,11 +87,16 @@ TEST(Layering, FindsAnIncludeThatRunsUpwardAndAFolderOfNoLayer) {
   write("data/upward.cpp", "#include \"dialogs/prompts.h\"\n");
   write("master_listing/sideways.cpp", "  #  include \"index_listing/index_listing.h\"\n");
   write("app/main.cpp", "#include \"master_listing/master_listing.h\"\n#include \"version.h\"\n");
+  write("dialogs/helper.cpp", "#include \"support/test_run.h\"\n#include \"../app/hand_over.h\"\n");
   write("console/old.h", "");
+  write("loose.cpp", "");
   std::vector<std::string> faults = faultsOfLayering(root.path(""));
   std::sort(faults.begin(), faults.end());
   EXPECT_EQ(faults, (std::vector<std::string>{"console/: a folder of no layer",
                                                "data/upward.cpp: #include \"dialogs/prompts.h\"",
+                                               "dialogs/helper.cpp: #include \"../app/hand_over.h\"",
+                                               "dialogs/helper.cpp: #include \"support/test_run.h\"",
+                                               "loose.cpp: a source of no layer",
                                                "master_listing/sideways.cpp:   #  include \"index_listing/index_listing.h\""}));
 }
 

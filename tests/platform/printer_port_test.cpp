@@ -184,6 +184,20 @@ TEST(FilePrinterPort, ANamedPipeWithNoReaderOrAReaderThatNeverReadsIsADeviceFaul
 
 // What a failed print command says, the line width it is given, and which
 // printer moves paper.
+
+// The program ignores SIGPIPE so that a command that stops reading is a
+// printer fault; the command itself gets the signal's default action, as
+// from a shell.
+TEST(PrintCommand, TheCommandIsStartedWithSigpipesDefaultAction) {
+  TemporaryFolder folder;
+  ::signal(SIGPIPE, SIG_IGN);
+  CommandPrinterPort port("awk '/^SigIgn/ { print $2 }' /proc/$$/status > '" + folder.path("ignored") + "'; cat >/dev/null");
+  port.open();
+  port.close();
+  const std::optional<std::string> ignored = folder.read("ignored");
+  ASSERT_TRUE(ignored.has_value());
+  EXPECT_EQ(std::stoul(*ignored, nullptr, 16) & (1UL << (SIGPIPE - 1)), 0UL) << *ignored;
+}
 // Writes to the port until it fails; the failure's message, or nothing.
 std::string firstWriteFailure(PrinterPort& port) {
   const std::string block(64 * 1024, 'x');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
@@ -22,6 +23,8 @@ std::string messageOfTransfer(const std::string& folder) {
   if (child == 0) {
     ::close(ends[0]);
     ::setenv("PATH", folder.c_str(), 1);
+    // As after a printer was opened.
+    ::signal(SIGPIPE, SIG_IGN);
     std::string message = "started";
     try {
       ExecTransfer([] {}).transfer("MENU", "ctx.json");
@@ -55,6 +58,20 @@ TEST(ExecTransfer, AMenuWhoseInterpreterIsMissingIsSaidSoAndNoMenuIsError53) {
   const std::string bad = messageOfTransfer(folder.path("bin"));
   EXPECT_TRUE(bad.starts_with("75 cannot start MENU: " + folder.path("bin/MENU") + " could not be run")) << bad;
   EXPECT_NE(bad.find("interpreter"), std::string::npos) << bad;
+}
+
+// The program ignores SIGPIPE once a printer is open; MENU, started in its
+// place, gets the signal's default action back, as from a shell.
+TEST(ExecTransfer, MenuIsStartedWithSigpipesDefaultAction) {
+  testing::TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path("bin"));
+  folder.write("bin/MENU", "#!/bin/sh\nPATH=/usr/bin:/bin awk '/^SigIgn/ { print $2 }' /proc/$$/status > '" + folder.path("ignored") + "'\n");
+  std::filesystem::permissions(folder.path("bin/MENU"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(messageOfTransfer(folder.path("bin")), "");
+  const std::optional<std::string> ignored = folder.read("ignored");
+  ASSERT_TRUE(ignored.has_value());
+  const unsigned long mask = std::stoul(*ignored, nullptr, 16);
+  EXPECT_EQ(mask & (1UL << (SIGPIPE - 1)), 0UL) << *ignored;
 }
 
 }  // namespace
