@@ -106,5 +106,27 @@ TEST_F(IndexListingTest, TheScreenListingShowsEveryKeyAsStoredUnderItsHeading) {
   EXPECT_FALSE(readFile("output/printer.txt").has_value()) << "a screen listing does not touch the printer";
 }
 
+// A key length of 999 in the header shows the missing-file report, the only
+// one the file system knows, and the real cause goes to stderr: once, also
+// when MENU then cannot be started and that error follows.
+TEST_F(IndexListingTest, ARefusedKeyLengthIsSaidOnceOnStderrAlsoWhenMenuCannotStart) {
+  writeFile("work/NAMES.HDR", indexHeaderLine(999, kIndexEntries));
+  std::filesystem::remove(pathOf("bin/MENU"));
+  const auto session = startInTmux("exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\"");
+  ASSERT_TRUE(session->waitForScreen(indexDeviceScreen()));
+  session->sendText("S\r");
+  ASSERT_TRUE(session->waitUntil([&] { return session->screen()[0].starts_with(" A NECESSARY FILE IS MISSING."); },
+                                 "the missing-file report"));
+  session->sendText("x");
+  ASSERT_TRUE(session->waitUntilExited());
+  EXPECT_EQ(session->exitStatus(), 1);
+  const std::string stderrText = readFile("output/stderr").value_or("");
+  const std::string note = "addrlist: NAMES.HDR: the index key length 999 is not from 1 to 255\n";
+  const std::size_t first = stderrText.find(note);
+  EXPECT_NE(first, std::string::npos) << stderrText;
+  EXPECT_EQ(stderrText.find(note, first + 1), std::string::npos) << "said twice:\n" << stderrText;
+  EXPECT_NE(stderrText.find("addrlist: error 53: cannot start MENU"), std::string::npos) << stderrText;
+}
+
 }  // namespace
 }  // namespace addrlist::e2e
