@@ -90,10 +90,7 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   TrapSlot trap;
   Console console(terminal, clock, setting.delayStep);
   const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
-  Run* runOfPort = nullptr;
-  PrintCommandHooks hooks;
-  hooks.lineWidth = [&runOfPort] { return runOfPort != nullptr && runOfPort->context.lineWidth == 132 ? 132 : 80; };
-  auto port = makePrinterPort(setting.printerDestination, std::move(hooks));
+  auto port = makePrinterPort(setting.printerDestination);
   PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
   connectPrinterToConsole(printer, console);
   PosixFileStore store;
@@ -106,13 +103,6 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
 
   programRun.context = document.context();
   programRun.log = &log;
-  runOfPort = &programRun;
-  // The port outlives the run (it is closed last): from then on it has no
-  // run to report to.
-  struct ForgetRun {
-    Run*& run;
-    ~ForgetRun() { run = nullptr; }
-  } forgetRun{runOfPort};
   try {
     return runProgram(programRun, MenuHandOver{document, contextPath, transfer});
   } catch (const PlatformError& error) {

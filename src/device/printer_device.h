@@ -35,7 +35,11 @@ class PrinterDevice final : public LineDevice {
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap,
                 std::size_t bufferBytes = kBufferBytes);
 
-  void setLineWidth(int width) { width_ = width; }
+  // The port is told the width too: a print command is given it.
+  void setLineWidth(int width) {
+    width_ = width;
+    port_.setLineWidth(width);
+  }
   // Whether the printer moves paper (a device), which a page eject waits
   // for; known once it is open.
   bool movesPaper() const { return port_.movesPaper(); }

@@ -156,7 +156,7 @@ void CommandPrinterPort::startCommand() {
   // The line width only in the command's environment, not in the
   // program's own.
   const std::vector<std::string> environment =
-      printCommandEnvironment(environ, hooks_.lineWidth ? hooks_.lineWidth() : 80);
+      printCommandEnvironment(environ, lineWidth_);
   std::vector<char*> environmentEntries;
   for (const std::string& entry : environment) environmentEntries.push_back(const_cast<char*>(entry.c_str()));
   environmentEntries.push_back(nullptr);
@@ -237,14 +237,18 @@ std::string CommandPrinterPort::withErrorOutput(std::string cause) const {
   return cause;
 }
 
-void CommandPrinterPort::startAgainWithKeptOutput() {
+void CommandPrinterPort::endCommandNow() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (child_ > 0) {
     endCommandGroup(child_);
     unregisterChildToEnd(child_);
-    child_ = -1;
   }
+  child_ = -1;
+}
+
+void CommandPrinterPort::startAgainWithKeptOutput() {
+  endCommandNow();
   if (!keptWhole_) {
     throw PlatformError(errorCode::deviceFault, "the print command failed after more than " +
                                                     std::to_string(kKeptBytes >> 20) +
@@ -266,22 +270,14 @@ void CommandPrinterPort::sendKept() {
 }
 
 void CommandPrinterPort::abandon() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (child_ > 0) {
-    endCommandGroup(child_);
-    unregisterChildToEnd(child_);
-  }
-  child_ = -1;
+  endCommandNow();
   std::string().swap(kept_);
   keptWhole_ = true;
   failed_ = false;
 }
 
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, PrintCommandHooks hooks) {
-  if (!destination.empty() && destination.front() == '|') {
-    return std::make_unique<CommandPrinterPort>(destination.substr(1), std::move(hooks));
-  }
+std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination) {
+  if (!destination.empty() && destination.front() == '|') return std::make_unique<CommandPrinterPort>(destination.substr(1));
   return std::make_unique<FilePrinterPort>(destination);
 }
 

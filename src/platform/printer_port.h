@@ -40,9 +40,13 @@ class PrinterPort {
   // Runs about every 100 ms while the port waits for its printer; it may
   // throw to end the wait (the port is then to be abandoned).
   void setWaitHook(std::function<void()> hook) { wait_.setHook(std::move(hook)); }
+  // The printer's line width (80 or 132), which a print command is given
+  // as ADDRLIST_LINE_WIDTH when it is started.
+  void setLineWidth(int width) { lineWidth_ = width; }
 
  protected:
   PrinterWait wait_;
+  int lineWidth_ = 80;
 };
 
 // A path: a file opened for appending and created when missing, or a
@@ -66,12 +70,6 @@ class FilePrinterPort final : public PrinterPort {
   bool characterDevice_ = false;
 };
 
-// What the program tells a print command: the printer's line width, given
-// to the command as ADDRLIST_LINE_WIDTH when it is started (80 without it).
-struct PrintCommandHooks {
-  std::function<int()> lineWidth;
-};
-
 // A command run by /bin/sh -c that reads the printed bytes on its standard
 // input ("lp", "lp -d QUEUE", ...).
 //
@@ -87,9 +85,9 @@ class CommandPrinterPort final : public PrinterPort {
  public:
   static constexpr std::size_t kKeptBytes = std::size_t{4} << 20;
 
-  explicit CommandPrinterPort(std::string command, PrintCommandHooks hooks = {},
+  explicit CommandPrinterPort(std::string command,
                               std::chrono::milliseconds stallTimeout = PrinterWait::kDefaultStallTimeout)
-      : PrinterPort(stallTimeout), command_(std::move(command)), hooks_(std::move(hooks)) {}
+      : PrinterPort(stallTimeout), command_(std::move(command)) {}
   ~CommandPrinterPort() override;
   void open() override;
   bool isOpen() const override { return fd_ >= 0 || failed_; }
@@ -107,12 +105,13 @@ class CommandPrinterPort final : public PrinterPort {
   // had. Throws when that output was not kept whole.
   void startAgainWithKeptOutput();
   void sendKept();
+  // Closes the command's input and ends it, with its process group.
+  void endCommandNow();
   // cause, with the last lines of the command's error output when it said
   // anything.
   std::string withErrorOutput(std::string cause) const;
 
   std::string command_;
-  PrintCommandHooks hooks_;
   ErrorOutputCapture errors_;
   int fd_ = -1;
   int child_ = -1;
@@ -123,6 +122,6 @@ class CommandPrinterPort final : public PrinterPort {
 
 // The port for a destination as ADDRLIST_PRINTER gives it: "|COMMAND" or a
 // path.
-std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination, PrintCommandHooks hooks = {});
+std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination);
 
 }  // namespace addrlist

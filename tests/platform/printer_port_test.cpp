@@ -115,7 +115,7 @@ TEST(CommandPrinterPort, TheWriteDoneAgainAfterABrokenPipeGivesANewCommandTheWho
 TEST(CommandPrinterPort, ACommandThatNeverReadsIsWaitedForWithTheHookLiveThenADeviceFault) {
   TemporaryFolder folder;
   for (const bool hookThrows : {false, true}) {
-    CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; exec sleep 1000", {}, kShortStall);
+    CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; exec sleep 1000", kShortStall);
     int hookCalls = 0;
     port.setWaitHook([&] {
       ++hookCalls;
@@ -136,7 +136,7 @@ TEST(CommandPrinterPort, ACommandThatNeverReadsIsWaitedForWithTheHookLiveThenADe
 // the hook live and is a device fault after the stall time-out.
 TEST(CommandPrinterPort, ACommandThatDoesNotEndIsADeviceFaultAtTheCloseAfterTheTimeOut) {
   TemporaryFolder folder;
-  CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; cat > /dev/null; exec sleep 1000", {}, kShortStall);
+  CommandPrinterPort port("echo $$ > '" + folder.path("pid") + "'; cat > /dev/null; exec sleep 1000", kShortStall);
   int hookCalls = 0;
   port.setWaitHook([&] { ++hookCalls; });
   EXPECT_EQ(codeOfWriting(port, "short"), errorCode::deviceFault);
@@ -260,9 +260,8 @@ TEST(PrintCommand, ACommandThatFailsAfterTakingEverythingSaysHowAtItsEnd) {
 TEST(PrintCommand, TheCommandIsGivenTheLineWidthInItsEnvironmentOnly) {
   TemporaryFolder folder;
   for (const int width : {80, 132}) {
-    PrintCommandHooks hooks;
-    hooks.lineWidth = [width] { return width; };
-    CommandPrinterPort port("echo \"$ADDRLIST_LINE_WIDTH\" > '" + folder.path("width") + "'; cat >/dev/null", hooks);
+    CommandPrinterPort port("echo \"$ADDRLIST_LINE_WIDTH\" > '" + folder.path("width") + "'; cat >/dev/null");
+    port.setLineWidth(width);
     port.open();
     port.close();
     EXPECT_EQ(folder.read("width"), std::to_string(width) + "\n");
