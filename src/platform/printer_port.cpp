@@ -51,6 +51,8 @@ std::string endingOf(int status) {
 // How long a command that was not closed may take to finish when the
 // program ends.
 constexpr std::chrono::seconds kEndingGrace{2};
+// How long a command whose input broke may take to say how it ended.
+constexpr std::chrono::milliseconds kBrokenInputGrace{200};
 
 // Ends a print command now, with every process of its group, and reaps it.
 void endCommandGroup(pid_t child) {
@@ -184,8 +186,7 @@ std::size_t CommandPrinterPort::write(std::string_view bytes) {
   try {
     sent = writeSome(fd_, bytes, "command", wait_);
   } catch (const PlatformError& error) {
-    failed_ = true;
-    throw PlatformError(error.code(), withErrorOutput(error.what()));
+    throw failedWrite(error);
   }
   keep(bytes.substr(0, sent));
   return sent;
@@ -232,6 +233,21 @@ bool CommandPrinterPort::commandSucceeded(std::string& fault) {
   return fault.empty();
 }
 
+PlatformError CommandPrinterPort::failedWrite(const PlatformError& error) {
+  failed_ = true;
+  std::string cause = error.what();
+  // A command whose input broke has as a rule ended or is about to: how it
+  // ended is the cause the user is after. It is given a moment, no more,
+  // as the keyboard is not looked at meanwhile.
+  int status = 0;
+  if (child_ > 0 && PrinterWait::endedWithin(child_, kBrokenInputGrace, status)) {
+    unregisterChildToEnd(child_);
+    child_ = -1;
+    if (const std::string ending = endingOf(status); !ending.empty()) cause += "; " + ending;
+  }
+  return PlatformError(error.code(), withErrorOutput(cause));
+}
+
 std::string CommandPrinterPort::withErrorOutput(std::string cause) const {
   if (const std::string said = errors_.lastLines(3); !said.empty()) cause += "; its last error output: " + said;
   return cause;
@@ -263,9 +279,8 @@ void CommandPrinterPort::sendKept() {
   std::size_t sent = 0;
   try {
     while (sent < kept_.size()) sent += writeSome(fd_, std::string_view(kept_).substr(sent), "command", wait_);
-  } catch (const PlatformError&) {
-    failed_ = true;
-    throw;
+  } catch (const PlatformError& error) {
+    throw failedWrite(error);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/error_output_capture.h"
+#include "platform/platform_error.h"
 #include "platform/printer_wait.h"
 
 namespace addrlist {
@@ -107,6 +108,9 @@ class CommandPrinterPort final : public PrinterPort {
   void sendKept();
   // Closes the command's input and ends it, with its process group.
   void endCommandNow();
+  // The fault of a write that failed: the command is marked failed, and
+  // the cause says how it ended, when it has, and what it said.
+  PlatformError failedWrite(const PlatformError& error);
   // cause, with the last lines of the command's error output when it said
   // anything.
   std::string withErrorOutput(std::string cause) const;

@@ -226,11 +226,13 @@ std::string closeFailure(PrinterPort& port) {
   return {};
 }
 
-// A command that stops reading has said why before its input broke.
+// A command that stops reading has ended, and said why, when its input
+// breaks.
 TEST(PrintCommand, AFailedWriteSaysWhatTheCommandSaid) {
   CommandPrinterPort port("echo 'lp: first' >&2; echo 'lp: The printer or class does not exist.' >&2; exit 3");
   const std::string cause = firstWriteFailure(port);
   EXPECT_NE(cause.find("Broken pipe"), std::string::npos) << cause;
+  EXPECT_NE(cause.find("the print command ended with exit status 3"), std::string::npos) << cause;
   EXPECT_NE(cause.find("its last error output: lp: first | lp: The printer or class does not exist."),
             std::string::npos)
       << cause;
