@@ -177,7 +177,7 @@ namespace {
 // A context is a regular file of at most kLongestContext bytes: a device
 // such as /dev/zero gives bytes without end, a named pipe may give none.
 TEST(ContextDocumentFile, AFolderADeviceAPipeAMissingOrAHugeFileIsRefusedWithTheReason) {
-  testing::TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   std::filesystem::create_directory(folder.path("ctx"));
   ASSERT_EQ(::mkfifo(folder.path("pipe").c_str(), 0600), 0);
   folder.write("huge.json", "{}");

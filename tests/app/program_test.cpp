@@ -10,8 +10,8 @@
 namespace addrlist {
 namespace {
 
-using testing::ProgramRun;
-using testing::TestPlatform;
+using test_support::ProgramRun;
+using test_support::TestPlatform;
 
 std::string blankRow() { return std::string(80, ' '); }
 

@@ -14,13 +14,13 @@
 namespace addrlist {
 namespace {
 
-using testing::ErrorTrapTest;
-using testing::joinedRecords;
-using testing::ListingOutcome;
-using testing::personRecord;
-using testing::plainRecord;
-using testing::PrintedListing;
-using testing::TestPlatform;
+using test_support::ErrorTrapTest;
+using test_support::joinedRecords;
+using test_support::ListingOutcome;
+using test_support::personRecord;
+using test_support::plainRecord;
+using test_support::PrintedListing;
+using test_support::TestPlatform;
 
 // A printed listing of a small file in a format of option 11 (with a page
 // break in each: 52 entries, or 103 records for format 3).
@@ -88,7 +88,7 @@ TEST_P(ErrorTrapTest, AReadThatFailsAtAnyRecordReportsTheMasterFileAndReturns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ErrorTrapTest, ::testing::Values(formatListing('1'), formatListing('2'), formatListing('3')),
-                         testing::listingName);
+                         test_support::listingName);
 
 }  // namespace
 }  // namespace addrlist

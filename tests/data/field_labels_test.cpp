@@ -9,7 +9,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 struct LabelFixture {
   FieldLabels load(const std::string& name) { return loadFieldLabels(files, name.empty() ? name : folder.path(name)); }

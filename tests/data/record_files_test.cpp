@@ -14,7 +14,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 struct FilesFixture {
   explicit FilesFixture(std::size_t blockBytes = RecordFiles::kBlockBytes) : files(store, trap, blockBytes) {}
@@ -126,7 +126,7 @@ struct FailingFilesFixture {
     return std::string(bytes.data(), 4);
   }
   TrapSlot trap;
-  testing::FailingFileStore store;
+  test_support::FailingFileStore store;
   RecordFiles files{store, trap, 40};
   TemporaryFolder folder;
   RecordFiles::FileId file = 0;

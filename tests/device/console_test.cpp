@@ -8,7 +8,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TestPlatform;
+using test_support::TestPlatform;
 
 struct Left {};
 
@@ -175,7 +175,7 @@ struct EveryFourthOperation final : Terminal {
 // Polled at every fourth operation, the terminal's keys arrive at the
 // fourth; function key 1 that comes during a wait still leaves at once.
 TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
-  testing::VirtualClock clock;
+  test_support::VirtualClock clock;
   EveryFourthOperation terminal;
   Console console(terminal, clock, std::chrono::microseconds{0});
   terminal.typed = {Key::ofByte('a')};
@@ -203,7 +203,7 @@ TEST(ConsoleWithASlowTerminal, IsPolledOnlyOnceItsIntervalHasPassed) {
     PollSpacing pollSpacing() const override { return {2, std::chrono::milliseconds{10}}; }
     int polls = 0;
   } terminal;
-  testing::VirtualClock clock;
+  test_support::VirtualClock clock;
   Console console(terminal, clock, std::chrono::microseconds{0});
   const auto operations = [&](int count) {
     for (int i = 0; i < count; ++i) console.write("x");

@@ -14,7 +14,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 TEST(EscapedText, ControlBytesAndBrokenUtf8BecomeEscapes) {
   struct Case {

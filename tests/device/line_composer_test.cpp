@@ -149,9 +149,9 @@ TEST(LineComposer, StartingAgainForgetsTheLastComposition) {
 
 struct Printer {
   explicit Printer(PrinterEncoding encoding = PrinterEncoding::Utf8) : device{port, encoding, clock, trap} {}
-  testing::VirtualClock clock;
+  test_support::VirtualClock clock;
   TrapSlot trap;
-  testing::MemoryPrinterPort port;
+  test_support::MemoryPrinterPort port;
   PrinterDevice device;
   std::string sent() {
     device.flush();

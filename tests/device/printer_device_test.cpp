@@ -17,9 +17,9 @@
 namespace addrlist {
 namespace {
 
-using testing::MemoryPrinterPort;
-using testing::TemporaryFolder;
-using testing::VirtualClock;
+using test_support::MemoryPrinterPort;
+using test_support::TemporaryFolder;
+using test_support::VirtualClock;
 
 struct PrinterFixture {
   explicit PrinterFixture(PrinterEncoding encoding = PrinterEncoding::Utf8, std::size_t bufferBytes = PrinterDevice::kBufferBytes)

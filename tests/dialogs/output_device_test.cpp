@@ -7,9 +7,9 @@
 namespace addrlist {
 namespace {
 
-using testing::rowsAt;
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::rowsAt;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 const std::string kQuestion = "   FOR PRINTER-OUTPUT, ENTER THE LINE-WIDTH (`80'/`132')-CHARACTERS";
 const std::string kPrompt = std::string("or AN `S' FOR OUTPUT TO THE SCREEN:") + "\x11\xc4\xc4\xd9" + std::string(9, ' ');

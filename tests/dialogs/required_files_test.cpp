@@ -9,9 +9,9 @@
 namespace addrlist {
 namespace {
 
-using testing::rowsAt;
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::rowsAt;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 const std::string kReturnPrompt = "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU.";
 

@@ -7,9 +7,9 @@
 namespace addrlist {
 namespace {
 
-using testing::rowsOf;
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::rowsOf;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 const std::vector<std::string> kStartingScreen = {
     "", "", "STARTING THE `PRINT'-OPERATION.", std::string(31, '-'), "PRESS `S' TO STOP PRINTING.", "",

@@ -7,9 +7,9 @@
 namespace addrlist {
 namespace {
 
-using testing::rowsAt;
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::rowsAt;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 const std::string kTitle = "ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.";
 const std::string kCountLine = "(THERE ARE 120 ENTRIES.)   (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)";

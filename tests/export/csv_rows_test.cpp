@@ -54,7 +54,7 @@ struct RowCase {
 TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
   const RowCase cases[] = {
       {"kind L: the decoded name and its pieces",
-       testing::personRecord("FISHE\xac" "MICHAE\xa6" "R")
+       test_support::personRecord("FISHE\xac" "MICHAE\xa6" "R")
            .put(StandardView::street, "3069 PINE LANE")
            .put(StandardView::city, "RALEIGH")
            .put(StandardView::state, "NC")
@@ -66,13 +66,13 @@ TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
            .put(StandardView::entryDate, "120298"),
        "7,L,FISHER MICHAEL R,FISHER,MICHAEL,R,3069 PINE LANE,RALEIGH,NC,27647-1234,919-984-6062,AC977137,Old "
        "friend,12/02/98\r\n"},
-      {"kind L without a middle initial or a telephone", testing::personRecord("BROOK\xad" "LIS\x02"),
+      {"kind L without a middle initial or a telephone", test_support::personRecord("BROOK\xad" "LIS\x02"),
        "7,L,BROOKS LISA,BROOKS,LISA,,,,,,,,,\r\n"},
       {"kind F: the key as stored, no pieces",
-       testing::plainRecord('F', "ACME, HARDWARE").put(StandardView::zipCode, "62701"),
+       test_support::plainRecord('F', "ACME, HARDWARE").put(StandardView::zipCode, "62701"),
        "7,F,\"ACME, HARDWARE\",,,,,,,62701,,,,\r\n"},
       {"a five-line entry: its first line as the name, lines 4 and 5 as street and city",
-       testing::plainRecord('F', "")
+       test_support::plainRecord('F', "")
            .put(FiveLineView::freeLine1, "MEADOW VIEW NURSING HOME INC.")
            .put(FiveLineView::freeLine4, "ATTN: ACCOUNTS; ROOM 12")
            .put(FiveLineView::freeLine5, "PORTLAND, OR 97201")

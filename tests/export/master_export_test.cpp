@@ -30,7 +30,7 @@ struct ExportFixture {
     std::sort(names.begin(), names.end());
     return names;
   }
-  testing::TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   PosixFileStore store;
   std::string masterName = "master.dat";
   std::string labelName;
@@ -43,13 +43,13 @@ std::string csvHeader() {
 
 TEST(MasterExport, WritesTheCountedEntriesInFileOrderWithTheirRecordNumbers) {
   ExportFixture f;
-  f.folder.write("master.dat", testing::joinedRecords({
-                                   testing::plainRecord('F', "FIRST FIRM"),
-                                   testing::plainRecord('F', "DELETED FIRM", 'D'),
-                                   testing::plainRecord('F', "NO STATUS", ' '),
-                                   testing::plainRecord(' ', "BLANK KIND"),
-                                   testing::plainRecord('Q', "OTHER KIND"),
-                                   testing::personRecord("LE\x06" "BO\x02", 'A'),
+  f.folder.write("master.dat", test_support::joinedRecords({
+                                   test_support::plainRecord('F', "FIRST FIRM"),
+                                   test_support::plainRecord('F', "DELETED FIRM", 'D'),
+                                   test_support::plainRecord('F', "NO STATUS", ' '),
+                                   test_support::plainRecord(' ', "BLANK KIND"),
+                                   test_support::plainRecord('Q', "OTHER KIND"),
+                                   test_support::personRecord("LE\x06" "BO\x02", 'A'),
                                }));
   const ExportOutcome outcome = f.run(ExportFormat::csv);
   EXPECT_EQ(outcome.status, 0);
@@ -63,7 +63,7 @@ TEST(MasterExport, WritesTheCountedEntriesInFileOrderWithTheirRecordNumbers) {
 
 TEST(MasterExport, LeavesAPartialLastRecordOutAndSaysSo) {
   ExportFixture f;
-  const std::string firm = testing::plainRecord('F', "ONE FIRM").bytes();
+  const std::string firm = test_support::plainRecord('F', "ONE FIRM").bytes();
   f.folder.write("master.dat", firm + firm.substr(0, 100));
   const ExportOutcome outcome = f.run(ExportFormat::vcard);
   EXPECT_EQ(outcome.status, 0);
@@ -105,7 +105,7 @@ TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
   for (const auto& c : cases) {
     ExportFixture f;
     f.masterName = c.master;
-    if (c.master == "master.dat") f.folder.write(c.master, testing::plainRecord('F', "FIRM").bytes());
+    if (c.master == "master.dat") f.folder.write(c.master, test_support::plainRecord('F', "FIRM").bytes());
     if (c.master == "folder") std::filesystem::create_directory(f.folder.path("folder"));
     if (c.labelIsAFolder) {
       f.labelName = "labels";
@@ -125,7 +125,7 @@ TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
 
 TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
   ExportFixture f;
-  const std::string bytes = testing::plainRecord('F', "FIRM").bytes();
+  const std::string bytes = test_support::plainRecord('F', "FIRM").bytes();
   f.folder.write("master.dat", bytes);
   const ExportOutcome outcome = f.run(ExportFormat::csv, "master.dat");
   EXPECT_EQ(outcome.status, 2);
@@ -155,8 +155,8 @@ class FileSizeLimit {
 
 TEST(MasterExport, AFailedWriteIsExitOneAndLeavesNoPartOfTheOutput) {
   ExportFixture f;
-  std::vector<RecordBuilder> records(4000, testing::plainRecord('F', "A FIRM OF SOME LENGTH"));
-  f.folder.write("master.dat", testing::joinedRecords(records));
+  std::vector<RecordBuilder> records(4000, test_support::plainRecord('F', "A FIRM OF SOME LENGTH"));
+  f.folder.write("master.dat", test_support::joinedRecords(records));
   f.folder.write("out", "old");
   const std::vector<std::string> before = f.folderEntries();
   ExportOutcome outcome;

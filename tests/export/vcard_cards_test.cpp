@@ -19,7 +19,7 @@ struct CardCase {
 TEST(VcardCards, OneCardPerEntry) {
   const CardCase cases[] = {
       {"kind L: N from the pieces, the rest when present",
-       testing::personRecord("O;BRIE\xa8" "SEA\xa8" "P")
+       test_support::personRecord("O;BRIE\xa8" "SEA\xa8" "P")
            .put(StandardView::street, "12 HIGH ST, APT 4")
            .put(StandardView::city, "BOSTON")
            .put(StandardView::state, "MA")
@@ -33,12 +33,12 @@ TEST(VcardCards, OneCardPerEntry) {
        "N:O\\;BRIEN;SEAN;P;;\r\nFN:O\\;BRIEN SEAN P\r\n"
        "ADR:;;12 HIGH ST\\, APT 4;BOSTON;MA;02108;\r\nTEL;TYPE=VOICE:617-555-0199\r\n"
        "NOTE:Back\\\\door\r\nX-ACCOUNT-NUMBER:AC1\r\nX-ENTRY-DATE:01/02/03\r\nEND:VCARD\r\n"},
-      {"kind L with nothing but a name", testing::personRecord("LE\x06" "BO\x02"),
+      {"kind L with nothing but a name", test_support::personRecord("LE\x06" "BO\x02"),
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:LEE;BOA;;;\r\nFN:LEE BOA\r\nEND:VCARD\r\n"},
-      {"kind F: the firm as FN and ORG, N empty", testing::plainRecord('F', "ACME HARDWARE SUPPLY"),
+      {"kind F: the firm as FN and ORG, N empty", test_support::plainRecord('F', "ACME HARDWARE SUPPLY"),
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:ACME HARDWARE SUPPLY\r\nORG:ACME HARDWARE SUPPLY\r\nEND:VCARD\r\n"},
       {"a five-line entry: lines 4 and 5 in the address",
-       testing::plainRecord('F', "")
+       test_support::plainRecord('F', "")
            .put(FiveLineView::freeLine1, "CITY LIBRARY \x1b FRIENDS")
            .put(FiveLineView::freeLine4, "PO BOX 9")
            .put(FiveLineView::freeLine5, "SALEM")
@@ -46,7 +46,7 @@ TEST(VcardCards, OneCardPerEntry) {
        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:CITY LIBRARY \u2190 FRIENDS\r\nORG:CITY LIBRARY \u2190 FRIENDS\r\n"
        "ADR:;;PO BOX 9;SALEM;;;\r\nEND:VCARD\r\n"},
       {"a line longer than 75 octets in a card, folded",
-       testing::plainRecord('F', "")
+       test_support::plainRecord('F', "")
            .put(FiveLineView::freeLine1, "HOME")
            .put(FiveLineView::freeLine4, std::string(31, '\x82'))
            .put(FiveLineView::freeLine5, "SALEM")

@@ -29,11 +29,11 @@ const std::string& masterPath() {
 
 void list(char format, int width, const std::uint8_t* control) {
   using namespace addrlist;
-  testing::VirtualClock clock;
-  testing::MemoryTerminal terminal(clock);
+  test_support::VirtualClock clock;
+  test_support::MemoryTerminal terminal(clock);
   TrapSlot trap;
   Console console(terminal, clock, std::chrono::microseconds{0});
-  testing::MemoryPrinterPort port;
+  test_support::MemoryPrinterPort port;
   PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
   PosixFileStore store;
   RecordFiles files(store, trap);

@@ -11,11 +11,11 @@
 namespace addrlist {
 namespace {
 
-using testing::ErrorTrapTest;
-using testing::indexRecords;
-using testing::ListingOutcome;
-using testing::PrintedListing;
-using testing::TestPlatform;
+using test_support::ErrorTrapTest;
+using test_support::indexRecords;
+using test_support::ListingOutcome;
+using test_support::PrintedListing;
+using test_support::TestPlatform;
 
 // 52 entries of 25-byte keys and the asterisk record that ends them.
 PrintedListing indexListing() {
@@ -41,11 +41,11 @@ PrintedListing indexListing() {
           "NAME 52" + std::string(27, ' ') + " 52 \n"};
 }
 
-INSTANTIATE_TEST_SUITE_P(IndexListing, ErrorTrapTest, ::testing::Values(indexListing()), testing::listingName);
+INSTANTIATE_TEST_SUITE_P(IndexListing, ErrorTrapTest, ::testing::Values(indexListing()), test_support::listingName);
 
 TEST(IndexListingErrorTrapTest, AFailedReadOfTheHeaderFileReportsTheMasterFile) {
   // The header line is the first read of the run.
-  const ListingOutcome outcome = testing::printedListing(indexListing().setUp, [](TestPlatform& p) { p.store.failReadAt(1, false); });
+  const ListingOutcome outcome = test_support::printedListing(indexListing().setUp, [](TestPlatform& p) { p.store.failReadAt(1, false); });
   EXPECT_TRUE(outcome.missingFileReported);
   EXPECT_EQ(outcome.handedBack["fileMissing"], 1);
   // The header was never read, and nothing reached the paper.

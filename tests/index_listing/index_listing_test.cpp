@@ -13,15 +13,15 @@
 namespace addrlist {
 namespace {
 
-using testing::indexRecord;
-using testing::indexRecords;
-using testing::placed;
-using testing::ProgramRun;
-using testing::rowsAfterLines;
-using testing::RunFixture;
-using testing::screenRows;
-using testing::screenShows;
-using testing::TestPlatform;
+using test_support::indexRecord;
+using test_support::indexRecords;
+using test_support::placed;
+using test_support::ProgramRun;
+using test_support::rowsAfterLines;
+using test_support::RunFixture;
+using test_support::screenRows;
+using test_support::screenShows;
+using test_support::TestPlatform;
 
 const std::string kTitle = "SORTED NAMES OF THE SALES OFFICE" + std::string(47, ' ');  // 79 characters
 constexpr std::size_t kKeyWidth = 25;

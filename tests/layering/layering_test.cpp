@@ -78,7 +78,7 @@ TEST(Layering, EveryIncludeOfTheProgramFollowsTheLayers) {
 // runs upward or sideways between the listings is found, and so is a
 // folder that was never placed among the layers.
 TEST(Layering, FindsAnIncludeThatRunsUpwardAndAFolderOfNoLayer) {
-  testing::TemporaryFolder root;
+  test_support::TemporaryFolder root;
   const auto write = [&](const std::string& name, const std::string& text) {
     fs::create_directories(fs::path(root.path(name)).parent_path());
     std::ofstream(root.path(name)) << text;

@@ -15,12 +15,12 @@
 namespace addrlist {
 namespace {
 
-using testing::joinedRecords;
-using testing::personRecord;
-using testing::placed;
-using testing::plainRecord;
-using testing::ProgramRun;
-using testing::TestPlatform;
+using test_support::joinedRecords;
+using test_support::personRecord;
+using test_support::placed;
+using test_support::plainRecord;
+using test_support::ProgramRun;
+using test_support::TestPlatform;
 
 const std::string kTitle = "NAME-AND-ADDRESS FILE OF THE SALES OFFICE" + std::string(38, ' ');  // 79 characters
 
@@ -162,8 +162,8 @@ TEST_F(Format1Test, FiftyEntriesFillAPageAndTheNextHeadingFollowsAtOnce) {
 namespace addrlist {
 namespace {
 
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 // The screen listing, entered as the set-up leaves it.
 class Format1ScreenTest : public RunFixture, public ::testing::Test {
@@ -199,7 +199,7 @@ TEST_F(Format1ScreenTest, StopResumeWithAFreshHeadingThenReturn) {
   lines.insert(lines.end(), kStarting.begin(), kStarting.end());
   for (const std::string& line : heading()) lines.push_back(line);
   lines.push_back(placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY"}, {36, "ACC00002"}, {62, "VENDOR"}}));
-  EXPECT_EQ(screenRows(p.console), testing::rowsAfterLines(lines));
+  EXPECT_EQ(screenRows(p.console), test_support::rowsAfterLines(lines));
 }
 
 TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
@@ -214,7 +214,7 @@ TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
   expected.push_back(placed({{1, "    5"}, {8, "DOE JANE"}, {46, "(   )-555-9876"}}));
   expected.insert(expected.end(), {"", "", "", "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3", "", "",
                                    "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."});
-  EXPECT_EQ(rows, testing::rowsAfterLines(expected));
+  EXPECT_EQ(rows, test_support::rowsAfterLines(expected));
   EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
   EXPECT_EQ(run.context.masterEntryCount, 3);
 }
@@ -225,7 +225,7 @@ TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
 namespace addrlist {
 namespace {
 
-using testing::RunFixture;
+using test_support::RunFixture;
 
 // A sparse file: the records past the first ten million hold their own
 // numbers without the disk holding the millions before them.

@@ -11,12 +11,12 @@
 namespace addrlist {
 namespace {
 
-using testing::joinedRecords;
-using testing::personRecord;
-using testing::placed;
-using testing::plainRecord;
-using testing::ProgramRun;
-using testing::TestPlatform;
+using test_support::joinedRecords;
+using test_support::personRecord;
+using test_support::placed;
+using test_support::plainRecord;
+using test_support::ProgramRun;
+using test_support::TestPlatform;
 
 const std::string kTitle = "TELEPHONE LIST OF THE SALES OFFICE" + std::string(45, ' ');  // 79 characters
 

@@ -8,7 +8,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TestPlatform;
+using test_support::TestPlatform;
 
 TEST(MasterFileReading, EntryCountIsTheNumberOfWholeRecords) {
   const struct {

@@ -8,8 +8,8 @@
 namespace addrlist {
 namespace {
 
-using testing::placed;
-using testing::RunFixture;
+using test_support::placed;
+using test_support::RunFixture;
 
 // Page numbers of more than three digits widen their field to the left, so
 // that the number still ends in the last column and nothing is cut.

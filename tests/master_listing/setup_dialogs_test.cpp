@@ -10,9 +10,9 @@
 namespace addrlist {
 namespace {
 
-using testing::rowsAt;
-using testing::RunFixture;
-using testing::screenRows;
+using test_support::rowsAt;
+using test_support::RunFixture;
+using test_support::screenRows;
 
 class SetUpDialogTest : public RunFixture, public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@ namespace addrlist {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 struct HookThrew {};
 

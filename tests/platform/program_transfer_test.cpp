@@ -47,7 +47,7 @@ std::string messageOfTransfer(const std::string& folder) {
 // A MENU that is there but cannot be run, as its first line names an
 // interpreter that is missing, is told apart from no MENU at all.
 TEST(ExecTransfer, AMenuWhoseInterpreterIsMissingIsSaidSoAndNoMenuIsError53) {
-  testing::TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   std::filesystem::create_directory(folder.path("empty"));
   std::filesystem::create_directory(folder.path("bin"));
   folder.write("bin/MENU", "#!/no/such/interpreter\n");
@@ -63,7 +63,7 @@ TEST(ExecTransfer, AMenuWhoseInterpreterIsMissingIsSaidSoAndNoMenuIsError53) {
 // The program ignores SIGPIPE once a printer is open; MENU, started in its
 // place, gets the signal's default action back, as from a shell.
 TEST(ExecTransfer, MenuIsStartedWithSigpipesDefaultAction) {
-  testing::TemporaryFolder folder;
+  test_support::TemporaryFolder folder;
   std::filesystem::create_directory(folder.path("bin"));
   folder.write("bin/MENU", "#!/bin/sh\nPATH=/usr/bin:/bin awk '/^SigIgn/ { print $2 }' /proc/$$/status > '" + folder.path("ignored") + "'\n");
   std::filesystem::permissions(folder.path("bin/MENU"), std::filesystem::perms::owner_all);

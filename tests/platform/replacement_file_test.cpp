@@ -14,7 +14,7 @@
 namespace addrlist {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 std::vector<std::string> namesIn(const std::string& folder) {
   std::vector<std::string> names;

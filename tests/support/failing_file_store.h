@@ -7,7 +7,7 @@
 #include "platform/file_store.h"
 #include "platform/platform_error.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 class FailingFileStore final : public FileStore {
  public:
@@ -37,4 +37,4 @@ class FailingFileStore final : public FileStore {
   int reads_ = 0;
 };
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 namespace {
 
 const std::string kWarning = "TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.";
@@ -44,4 +44,4 @@ ListingOutcome printedListing(const ListingSetUp& setUp, const std::function<voi
   return outcome;
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

@@ -14,7 +14,7 @@
 
 #include "support/test_run.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 struct ListingOutcome {
   std::string printed;
@@ -66,4 +66,4 @@ inline void PrintTo(const PrintedListing& listing, std::ostream* out) { *out << 
 
 inline std::string listingName(const ::testing::TestParamInfo<PrintedListing>& listing) { return listing.param.name; }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

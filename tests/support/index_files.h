@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 // The bytes after each key: what this system never reads, and so never
 // shows. Made of bytes that would stand out if a record were misread.
@@ -24,4 +24,4 @@ inline std::string indexRecords(const std::vector<std::string>& keys, std::size_
   return bytes;
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

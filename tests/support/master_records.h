@@ -5,7 +5,7 @@
 
 #include "tools/record_builder.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 // An entry of kind "L" with a coded name key, as the file system writes it.
 inline RecordBuilder personRecord(const std::string& codedKey, char status = 'A') {
@@ -37,4 +37,4 @@ inline std::string placed(const std::vector<std::pair<int, std::string>>& pieces
   return line;
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

@@ -1,6 +1,6 @@
 #include "support/memory_printer_port.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 void MemoryPrinterPort::failAt(int step, int code, bool lasting) {
   failStep_ = step;
@@ -35,4 +35,4 @@ std::size_t MemoryPrinterPort::write(std::string_view bytes) {
   return bytes.size();
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

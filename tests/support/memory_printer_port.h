@@ -8,7 +8,7 @@
 #include "platform/platform_error.h"
 #include "platform/printer_port.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 class MemoryPrinterPort final : public PrinterPort {
  public:
@@ -43,4 +43,4 @@ class MemoryPrinterPort final : public PrinterPort {
   bool movesPaper_ = false;
 };
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

@@ -4,7 +4,7 @@
 
 #include "tty/key_decoder.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 namespace {
 
 // A test that waits this long for a key that its script never types has a
@@ -64,4 +64,4 @@ void MemoryTerminal::wait(ScreenModel&, std::chrono::milliseconds timeout, std::
   handOverDue(keys);
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

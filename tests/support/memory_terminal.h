@@ -10,7 +10,7 @@
 #include "device/terminal.h"
 #include "support/virtual_clock.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 class MemoryTerminal final : public Terminal {
  public:
@@ -54,4 +54,4 @@ class MemoryTerminal final : public Terminal {
   std::function<void()> onWait_;
 };
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

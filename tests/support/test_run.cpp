@@ -8,7 +8,7 @@
 #include "app/program.h"
 #include "device/shared_operations.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "addrlist-test-XXXXXX").string();
@@ -91,4 +91,4 @@ int ProgramRun::start(const std::string& contextJson) {
   return runProgram(*run, MenuHandOver{*document, platform.folder.path("context.json"), platform.transfer});
 }
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

@@ -23,7 +23,7 @@
 #include "support/memory_terminal.h"
 #include "support/virtual_clock.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 // A folder that exists for the life of the object.
 class TemporaryFolder {
@@ -117,4 +117,4 @@ struct ProgramRun {
   std::unique_ptr<Run> run;
 };
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support

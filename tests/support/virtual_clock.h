@@ -2,7 +2,7 @@
 // A clock that moves only when a test or a wait moves it.
 #include "platform/clock.h"
 
-namespace addrlist::testing {
+namespace addrlist::test_support {
 
 class VirtualClock final : public Clock {
  public:
@@ -16,4 +16,4 @@ class VirtualClock final : public Clock {
   CalendarDate today_{2026, 12, 22};
 };
 
-}  // namespace addrlist::testing
+}  // namespace addrlist::test_support
