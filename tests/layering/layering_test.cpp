@@ -5,13 +5,16 @@
 // header that only declares.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/test_run.h"
@@ -21,25 +24,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What each folder may include besides itself.
-const std::map<std::string, std::set<std::string>> kMayInclude = {
-    {"platform", {}},
-    {"device", {"platform"}},
-    {"tty", {"device", "platform"}},
-    {"data", {"device", "platform"}},
-    {"run", {"data", "device", "platform"}},
-    {"dialogs", {"run", "data", "device", "platform"}},
-    {"master_listing", {"dialogs", "run", "data", "device", "platform"}},
-    {"index_listing", {"dialogs", "run", "data", "device", "platform"}},
-    {"export", {"run", "data", "device", "platform"}},
-    {"app", {"master_listing", "index_listing", "export", "dialogs", "run", "tty", "data", "device", "platform"}},
-};
+// Each layer of layers.txt with the layers right below it, in the file's
+// order: "name: below below" lines, "#" comments.
+using LayerGraph = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::istringstream in(text);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+LayerGraph readLayers(const fs::path& file) {
+  LayerGraph layers;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    layers.emplace_back(line.substr(0, colon), wordsOf(line.substr(colon + 1)));
+  }
+  return layers;
+}
+
+// What each folder may include besides itself: every layer below it,
+// directly or further down.
+std::map<std::string, std::set<std::string>> mayInclude(const LayerGraph& layers) {
+  std::map<std::string, std::set<std::string>> allowed;
+  for (const auto& [layer, below] : layers) {
+    std::set<std::string>& reach = allowed[layer];
+    for (const std::string& lower : below) {
+      reach.insert(lower);
+      reach.insert(allowed[lower].begin(), allowed[lower].end());
+    }
+  }
+  return allowed;
+}
 
 // Every include of a file under root that its folder may not use, as
 // "file: include", every folder that has no place among the layers and
 // every source outside the folders. An include of a folder that is no
 // layer ("support/...", "../app/...") is one that the folder may not use.
-std::vector<std::string> faultsOfLayering(const fs::path& root) {
+std::vector<std::string> faultsOfLayering(const fs::path& root, const LayerGraph& layers) {
+  const auto kMayInclude = mayInclude(layers);
   static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"/]+)/[^"]*")");
   std::vector<std::string> faults;
   for (const fs::directory_entry& folder : fs::directory_iterator(root)) {
@@ -70,8 +96,37 @@ std::vector<std::string> faultsOfLayering(const fs::path& root) {
   return faults;
 }
 
+const fs::path kSourceRoot = ADDRLIST_SOURCE_DIR;
+
 TEST(Layering, EveryIncludeOfTheProgramFollowsTheLayers) {
-  EXPECT_EQ(faultsOfLayering(ADDRLIST_SOURCE_DIR), std::vector<std::string>{});
+  const LayerGraph layers = readLayers(kSourceRoot / "layers.txt");
+  ASSERT_FALSE(layers.empty());
+  EXPECT_EQ(faultsOfLayering(kSourceRoot, layers), std::vector<std::string>{});
+}
+
+// The README's table of folders, "| `name/` | holds | `below`, `below` |":
+// each folder with the layers in backquotes in its last column.
+LayerGraph readmeTable(const fs::path& readme) {
+  static const std::regex kRow(R"(^\| `([a-z_]+)/` \|.*\| ([^|]*) \|$)");
+  static const std::regex kName("`([a-z_]+)`");
+  LayerGraph layers;
+  std::ifstream in(readme);
+  std::string line;
+  std::smatch row;
+  while (std::getline(in, line)) {
+    if (!std::regex_match(line, row, kRow)) continue;
+    std::vector<std::string> below;
+    const std::string last = row[2].str();
+    for (auto name = std::sregex_iterator(last.begin(), last.end(), kName); name != std::sregex_iterator(); ++name) {
+      below.push_back((*name)[1].str());
+    }
+    layers.emplace_back(row[1].str(), below);
+  }
+  return layers;
+}
+
+TEST(Layering, TheReadmeTableShowsTheLayersOfTheFile) {
+  EXPECT_EQ(readmeTable(kSourceRoot.parent_path() / "README.md"), readLayers(kSourceRoot / "layers.txt"));
 }
 
 // The check itself: includes within a folder and downward pass, one that
@@ -90,7 +145,11 @@ TEST(Layering, FindsAnIncludeThatRunsUpwardAndAFolderOfNoLayer) {
   write("dialogs/helper.cpp", "#include \"support/test_run.h\"\n#include \"../app/hand_over.h\"\n");
   write("console/old.h", "");
   write("loose.cpp", "");
-  std::vector<std::string> faults = faultsOfLayering(root.path(""));
+  const LayerGraph layers = {{"platform", {}}, {"device", {"platform"}},
+                             {"data", {"device"}}, {"dialogs", {"data"}},
+                             {"master_listing", {"dialogs"}}, {"index_listing", {"dialogs"}},
+                             {"app", {"master_listing", "index_listing"}}};
+  std::vector<std::string> faults = faultsOfLayering(root.path(""), layers);
   std::sort(faults.begin(), faults.end());
   EXPECT_EQ(faults, (std::vector<std::string>{"console/: a folder of no layer",
                                                "data/upward.cpp: #include \"dialogs/prompts.h\"",
