@@ -101,7 +101,10 @@ std::string_view glyphUtf8(unsigned char b) {
 // Less 32, the plain bytes are 0 to 94 and all others above, unsigned: a
 // text is plain when the largest of its bytes so taken is at most 94. A
 // search for the largest byte, without stopping at the first odd one, is
-// what the compiler turns into tests of many bytes a step.
+// what the compiler turns into tests of many bytes a step. With
+// std::all_of, a byte a step, scripts/benchmark gave format 2 2.5 times
+// cat and the CSV export 2.6 to 2.7, in place of 1.9 and 2.1 (two runs
+// each on a shared machine, 2026-12-24).
 bool isPlain(std::string_view text) {
   unsigned char largest = 0;
   for (const char ch : text) largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(ch) - 32));

@@ -1,7 +1,6 @@
 #pragma once
 // Plain texts, which go out as they are: nearly every text of an entry is
 // plain ASCII with nothing to quote or escape.
-#include <algorithm>
 #include <string_view>
 
 #include "device/copy_bytes.h"
@@ -10,18 +9,10 @@
 namespace addrlist {
 
 // True when every byte of text is its own glyph (32 to 126) and none is one
-// of marks. A byte "xor" a mark is 0 only for that mark: the text holds
-// none when the smallest of those is above 0. A search for the smallest,
-// without stopping at the first mark, is what the compiler turns into tests
-// of many bytes a step.
+// of marks.
 template <char... marks>
 bool isPlainWithout(std::string_view text) {
-  unsigned char nearestMark = 255;
-  for (const char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    ((nearestMark = std::min(nearestMark, static_cast<unsigned char>(b ^ static_cast<unsigned char>(marks)))), ...);
-  }
-  return cp437::isPlain(text) && nearestMark != 0;
+  return cp437::isPlain(text) && ((text.find(marks) == std::string_view::npos) && ...);
 }
 
 // Writes text at to as it is and says where it ends.
