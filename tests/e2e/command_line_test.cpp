@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "addrlist_fixture.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "{\"contextPresent\": 1, \"menuState\": " + std::string(300, '[') +
                                         std::string(300, ']') + "}\n"},
                       MalformedCase{"Missing", std::nullopt}),
-    [](const ::testing::TestParamInfo<MalformedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 // A message names files as the context gives them, but shows their control
 // bytes escaped: an ESC in a name must not clear the screen or retitle the

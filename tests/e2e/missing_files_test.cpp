@@ -5,6 +5,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -92,9 +93,7 @@ TEST_P(MissingMasterFileTest, IsReportedBelowTheTitleAndSetsFileMissing) {
 INSTANTIATE_TEST_SUITE_P(Option11, MissingMasterFileTest,
                          ::testing::Values(MissingFileCase{"Absent", 11, "MASTER.DAT", false, 0},
                                            MissingFileCase{"Empty", 11, "MASTER.DAT", true, 0}),
-                         [](const ::testing::TestParamInfo<MissingFileCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 class MissingIndexHeaderTest : public MissingFileTest {};
 
@@ -121,9 +120,7 @@ TEST_P(MissingIndexHeaderTest, HasItsOwnBlackOnWhiteScreenAndLeavesFileMissing) 
 INSTANTIATE_TEST_SUITE_P(Option12, MissingIndexHeaderTest,
                          ::testing::Values(MissingFileCase{"Absent", 12, "NAMES.HDR", false, 0},
                                            MissingFileCase{"EmptyWithFileMissingHandedOver", 12, "NAMES.HDR", true, 1}),
-                         [](const ::testing::TestParamInfo<MissingFileCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 // fileMissing is only ever set by the checks, so a 1 handed over ends
 // option 11 right after a check that found its file, without a word.

@@ -3,6 +3,7 @@
 // accepted width, the editing of the typed line, and function key 1.
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FunctionKey1Case{"AWidthBeingTyped", 0, "13", deviceScreen("13"), 0, ""},
                       FunctionKey1Case{"TheQuestionAfter100", 0, "100\r", deviceScreen("", true), 100, "\f"},
                       FunctionKey1Case{"TheQuestionAfterLetters", 132, "abc\r", deviceScreen("", true), 0, ""}),
-    [](const ::testing::TestParamInfo<FunctionKey1Case>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

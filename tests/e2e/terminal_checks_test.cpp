@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "addrlist_fixture.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -127,9 +128,7 @@ TEST_P(NotATerminalTest, IsRefused) {
 INSTANTIATE_TEST_SUITE_P(Sides, NotATerminalTest,
                          ::testing::Values(NotATerminalCase{"StdinFromDevNull", false, true},
                                            NotATerminalCase{"StdoutToAPipe", true, false}),
-                         [](const ::testing::TestParamInfo<NotATerminalCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

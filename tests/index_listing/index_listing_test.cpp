@@ -9,6 +9,7 @@
 #include "support/index_files.h"
 #include "support/master_records.h"
 #include "support/test_run.h"
+#include "support/case_name.h"
 
 namespace addrlist {
 namespace {
@@ -152,7 +153,7 @@ TEST_P(IndexFileTableTest, PrintsTheEntriesUpToTheEndOfTheIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexFiles, IndexFileTableTest, ::testing::ValuesIn(kIndexFiles),
-                         [](const ::testing::TestParamInfo<IndexFileCase>& c) { return std::string(c.param.name); });
+                         test_support::byCaseName);
 
 TEST_F(IndexListingTest, SixtyEntriesFollowOneHeadingWithoutPageBreaksAndOneFormFeedAtTheEnd) {
   std::string expected = printerHeading();
