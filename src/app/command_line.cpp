@@ -44,6 +44,7 @@ Environment:
                              their causes. Default: addrlist.log in
                              $XDG_STATE_HOME/addrlist (~/.local/state/addrlist)
   ADDRLIST_LINE_WIDTH        set to 80 or 132 for a print command, not read
+  NO_COLOR                   set and not empty: no colours on the screen
   PATH                       where MENU is found
 
 The terminal must be at least 80 columns by 25 rows. Function key 1 returns

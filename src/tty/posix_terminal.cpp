@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -128,6 +129,9 @@ std::string PosixTerminal::open() {
   // A terminal that is not UTF-8 (as the locale says) gets stand-ins for
   // the glyphs it cannot show.
   renderer_.setCharset(charsetOfLocale());
+  // The no-colour convention: NO_COLOR set to anything but empty.
+  const char* noColour = std::getenv("NO_COLOR");
+  renderer_.setColoursShown(noColour == nullptr || *noColour == '\0');
   return {};
 }
 

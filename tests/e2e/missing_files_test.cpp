@@ -76,6 +76,24 @@ class MissingFileTest : public AddrlistTest, public ::testing::WithParamInterfac
   Json original_;
 };
 
+// With NO_COLOR set the report keeps its look in reverse video and blink
+// alone: the terminal's own colours everywhere.
+TEST_F(AddrlistTest, WithNoColorTheReportIsDrawnInReverseVideoAndBlinkAlone) {
+  installMenu();
+  writeFile("work/ctx.json", menuContext(11).dump(2));
+  setVariable("NO_COLOR", "1");
+  const auto session = startInTmux("exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\"");
+  ASSERT_TRUE(session->waitForScreen(screenWith({{1, kOption11Title}, {6, kMasterMissing}, {9, kReturnPrompt}})));
+  const StyledScreen styled = session->styledScreen();
+  EXPECT_TRUE(styled.hasStyle(1, 1, static_cast<int>(kOption11Title.size()), noColours(false)));
+  EXPECT_TRUE(styled.hasStyle(6, 1, static_cast<int>(kMasterMissing.size()), noColours(true, true)));
+  EXPECT_TRUE(styled.hasStyle(9, 1, 6, noColours(false)));
+  EXPECT_TRUE(styled.hasStyle(9, 7, 11, noColours(true)));
+  EXPECT_TRUE(styled.hasStyle(9, 12, static_cast<int>(kReturnPrompt.size()), noColours(false)));
+  session->sendText("k");
+  ASSERT_TRUE(session->waitUntil([&] { return menuStarted(); }, "MENU to start"));
+}
+
 class MissingMasterFileTest : public MissingFileTest {};
 
 TEST_P(MissingMasterFileTest, IsReportedBelowTheTitleAndSetsFileMissing) {

@@ -95,6 +95,32 @@ TEST(AnsiRenderer, ColoursMapToTheAnsiPalette) {
   }
 }
 
+TEST(AnsiRenderer, WithoutColoursOnlyReverseVideoAndBlinkRemain) {
+  const struct {
+    int foreground;
+    int background;
+    const char* sequence;
+  } cases[] = {
+      {7, 0, "\x1b[0m"}, {15, 0, "\x1b[0m"}, {0, 7, "\x1b[0;7m"}, {31, 0, "\x1b[0;5m"}, {16, 7, "\x1b[0;5;7m"},
+  };
+  for (const auto& c : cases) {
+    ScreenModel screen;
+    screen.setColours(c.foreground, c.background);
+    screen.write("x");
+    AnsiRenderer renderer;
+    renderer.setColoursShown(false);
+    std::string output;
+    renderer.render(screen, output);
+    EXPECT_NE(output.find(std::string(c.sequence) + "x"), std::string::npos) << c.foreground << " on " << c.background;
+    const std::regex graphicRendition("\x1b\\[[0-9;]*m");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), graphicRendition); it != std::sregex_iterator(); ++it) {
+      const std::string sequence = it->str();
+      EXPECT_TRUE(sequence == "\x1b[0m" || sequence == "\x1b[0;7m" || sequence == "\x1b[0;5m" || sequence == "\x1b[0;5;7m")
+          << "a colour in " << output;
+    }
+  }
+}
+
 TEST(AnsiRenderer, CursorEndsWhereTheModelHasItAndShowsOnlyWhenVisible) {
   ScreenModel screen;
   screen.locate(13, 1, true);
