@@ -52,7 +52,7 @@ class RecordFiles {
   RecordView view(FileId id, std::uint64_t n, std::span<char> spare) {
     // The usual case, inline: a listing views every record of a file in
     // turn, nearly all of them in the block in hand.
-    if (id < files_.size() && files_[id] && n > 0) {
+    if (id < files_.size() && files_[id] && n > 0 && n <= files_[id]->lastNumber) {
       const OpenFile& file = *files_[id];
       const std::uint64_t offset = (n - 1) * file.recordLength;
       if (spare.size() == file.recordLength && offset >= file.blockOffset &&
@@ -75,6 +75,9 @@ class RecordFiles {
   struct OpenFile {
     FileStore::Handle handle;
     std::size_t recordLength;
+    // The last record number whose bytes lie within 64-bit offsets: any
+    // later one is past the end of every file, its offset would wrap.
+    std::uint64_t lastNumber;
     // The block in hand: one read serves many records.
     std::vector<char> block;
     std::uint64_t blockOffset = 0;

@@ -20,7 +20,7 @@ void reportTail(Run& run) {
   beepThreeTimes(console);
   showReturnPrompt(run);
   run.keyIn = keyText(console.waitKey());
-  run.context.fileMissing = 1;
+  run.context.fileMissing = true;
 }
 
 void reportMissing(Run& run, const char* message) {

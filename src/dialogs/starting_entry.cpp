@@ -1,7 +1,8 @@
 #include "dialogs/starting_entry.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "device/number_text.h"
@@ -52,7 +53,7 @@ void showEnterField(Console& console) {
   console.setColours(7, 0);
 }
 
-float readEntryNumber(Console& console) {
+DecimalNumber readEntryNumber(Console& console) {
   // The answer of a refused attempt is wiped before the next one.
   console.locate(kAnswerRow, kAnswerColumn, false);
   console.writeBlanks(ScreenModel::kColumns - kAnswerColumn + 1);
@@ -71,33 +72,22 @@ void showRangeError(Console& console, const std::string& countText) {
 
 }  // namespace
 
-std::string entryCountText(float entryCount) {
-  // A count is a whole number, shown as its digits however many there are
-  // (the number form would give 1.000002e+07 for ten million).
-  if (entryCount >= 0 && entryCount < 1e18f && std::floor(entryCount) == entryCount) {
-    return std::to_string(static_cast<long long>(entryCount));
-  }
-  const std::string form = numberForm(entryCount);
-  const std::size_t first = form.front() == ' ' ? 1 : 0;
-  return form.substr(first, form.size() - first - 1);
-}
-
 void askStartingEntry(Run& run) {
   Console& console = run.console;
   console.clear();
   console.setColours(10, 0);
   console.writeLine("ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.");
   console.lineEnd();
-  // The master file's count as it was counted, exact past the 16,777,216
-  // that a single-precision number holds exactly.
-  const std::string countText = run.masterRecordCount ? std::to_string(*run.masterRecordCount) : entryCountText(run.context.entryCount);
+  // The count as its digits, without the blanks of the number form.
+  const std::string countText = std::to_string(run.context.entryCount);
   for (;;) {
     showCountLine(console, countText);
     showEnterField(console);
-    const float number = readEntryNumber(console);
-    if (number >= 0 && number <= run.context.entryCount) {
+    // The number as typed, exactly: compared before it is made whole.
+    const DecimalNumber number = readEntryNumber(console);
+    if (number.compare(0) >= 0 && number.compare(run.context.entryCount) <= 0) {
       // A fraction counts as the whole entry it lies in.
-      const float whole = std::floor(number);
+      const std::int64_t whole = number.towardZero();
       run.context.startEntry = whole >= 1 ? whole - 1 : 0;
       return;
     }

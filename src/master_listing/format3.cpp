@@ -54,7 +54,7 @@ void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std:
 void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right, LineComposer& line) {
   run.channel().writeComposed(line, [&](LineComposer& row) {
     row.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
-    if (run.context.lineWidth == 132) {
+    if (run.context.lineWidth == LineWidth::columns132) {
       row.writeBlanks(1);
       row.lineEnd();
     }
@@ -101,8 +101,8 @@ void writeFormat3PageHeading(Run& run) {
 }
 
 void listFormat3(Run& run) {
-  const auto entryCount = static_cast<std::int64_t>(run.context.entryCount);
-  std::int64_t pageFirstEntry = static_cast<std::int64_t>(run.context.startEntry) + 1;
+  const std::int64_t entryCount = run.context.entryCount;
+  std::int64_t pageFirstEntry = run.context.startEntry + 1;
   bool rightColumnEnded = false;
   run.listing.pageNumber = 0;
   if (!run.toPrinter()) run.console.clear();

@@ -78,8 +78,8 @@ void enterFieldNumbers(Run& run, char formatChoice) {
     const int n = digitOf(key);
     if (n >= 1 && n <= maxFieldNumber) {
       ++count;
-      run.context.suppressCount = static_cast<float>(count);
-      run.context.setSuppressedField(count, static_cast<float>(n));
+      run.context.suppressCount = static_cast<std::int64_t>(count);
+      run.context.setSuppressedField(count, n);
       console.locate(10, 1, false);
       console.write(std::string(79, ' '));  // removes an earlier error message
       console.locate(8, 68, false);
