@@ -34,11 +34,7 @@ void openPrinter(Run& run, LineWidth width) {
 }
 
 void showWidthError(Console& console) {
-  console.lineEnd();
-  console.lineEnd();
-  console.setColours(15, 0);
-  console.writeLine("ERROR. PRINTER'S-LINE-WIDTH NOT `80',`132' NOR AN `S'. RE-ENTER.");
-  console.setColours(7, 0);
+  writeErrorLine(console, "ERROR. PRINTER'S-LINE-WIDTH NOT `80',`132' NOR AN `S'. RE-ENTER.");
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ int blanksBeforeNote(const std::string& countText) {
 }
 
 void showCountLine(Console& console, const std::string& countText) {
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.write(kCountStart);
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.write(countText);
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.write(kCountEnd);
   console.writeBlanks(blanksBeforeNote(countText));
   console.write(kZeroNote);
@@ -46,11 +46,11 @@ void showCountLine(Console& console, const std::string& countText) {
 // that fills row 3 to column 80 has ended its row already.
 void showEnterField(Console& console) {
   console.locate(kAnswerRow, kEnterFieldColumn, false);
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.writeBlanks(2);
   drawEnterSymbol(console);
   console.writeBlanks(2);
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 DecimalNumber readEntryNumber(Console& console) {
@@ -62,12 +62,7 @@ DecimalNumber readEntryNumber(Console& console) {
 }
 
 void showRangeError(Console& console, const std::string& countText) {
-  console.lineEnd();
-  console.lineEnd();
-  console.setColours(15, 0);
-  console.moveToColumn(16);
-  console.writeLine("ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.");
-  console.setColours(7, 0);
+  writeErrorLine(console, "ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.", 16);
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void showRangeError(Console& console, const std::string& countText) {
 void askStartingEntry(Run& run) {
   Console& console = run.console;
   console.clear();
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.writeLine("ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.");
   console.lineEnd();
   // The count as its digits, without the blanks of the number form.

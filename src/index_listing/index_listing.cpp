@@ -27,9 +27,9 @@ constexpr std::size_t kNumberColumn = 35;
 
 void writeTitle(Console& console) {
   console.clear();
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.writeLine("OPTION-#12. PRINTING SORTED-NAME INDEX-FILE ENTRIES FROM DISK");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 void writeFirstHeading(Run& run) {

@@ -143,7 +143,7 @@ bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answe
   out.lineEnd();
   if (!run.toPrinter()) {
     run.console.lineEnd();
-    run.console.setColours(14, 0);
+    run.console.setColours(Colour::yellow, Colour::black);
   }
   out.write("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE =");
   out.writeNumber(context.masterEntryCount);

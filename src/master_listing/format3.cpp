@@ -92,12 +92,12 @@ TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
 
 void writeFormat3PageHeading(Run& run) {
   ++run.listing.pageNumber;
-  run.console.setColours(14, 0);
+  run.console.setColours(Colour::yellow, Colour::black);
   writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
     writeTitleLine(run, line, "T E L E P H O N E    L I S T (Opt.11/Format-3)", 48, 80);
     writeRuleLine(line, run.context.headingText);
   });
-  run.console.setColours(7, 0);
+  run.console.setColours(Colour::white, Colour::black);
 }
 
 void listFormat3(Run& run) {

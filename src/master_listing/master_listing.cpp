@@ -20,9 +20,9 @@ namespace {
 
 void writeTitle(Console& console) {
   console.clear();
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   console.writeLine("OPTION-#11. PRINTING ABBREVIATED FORMAT / MASTER-FILE ENTRIES.");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 [[noreturn]] void startFormat2(Run& run) {
