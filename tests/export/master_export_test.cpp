@@ -132,6 +132,18 @@ TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
   EXPECT_EQ(f.folder.read("master.dat"), bytes);
 }
 
+// A file output is written beside itself under a name made from its own:
+// the longest legal name must work too.
+TEST(MasterExport, AnOutputWithTheLongestLegalNameIsWritten) {
+  ExportFixture f;
+  f.folder.write("master.dat", test_support::plainRecord('F', "FIRM").bytes());
+  const std::string output(255, 'o');
+  const ExportOutcome outcome = f.run(ExportFormat::csv, output);
+  EXPECT_EQ(outcome.status, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
+  EXPECT_EQ(f.folder.read(output), csvHeader() + "1,F,FIRM,,,,,,,,,,,\r\n");
+  EXPECT_EQ(f.folderEntries(), (std::vector<std::string>{"master.dat", output}));
+}
+
 // Lowers the largest file this process may write, as a full disk would
 // stop it, for the life of the object.
 class FileSizeLimit {
