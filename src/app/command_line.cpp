@@ -25,7 +25,8 @@ Numbers are JSON numbers, texts JSON strings (each character one byte of
 code page 437), suppressedFields an array of numbers. A missing key reads as
 0, the empty text or the empty list. optionNumber 11 selects option 11, any
 other value option 12; contextPresent 0 only clears the screen and ends.
-File names are paths relative to the working directory. When control goes
+File names are paths relative to the working directory and hold no NUL
+(\u0000), which would cut them short. When control goes
 back to MENU the file is rewritten atomically with the values this run
 changed; every other key and value is handed back as it came.
 
@@ -79,7 +80,8 @@ Exit status:
        export, OUTPUT could not be written
   2    wrong command line, unreadable or malformed context file, bad
        environment setting, or no terminal of 80x25; for an export, a
-       missing master file or an unreadable master or label file
+       missing master file, a master or label file that cannot be read
+       or is no regular file (a named pipe, a device)
   128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
        SIGALRM, SIGUSR1, ...; SIGPIPE only until a printer is opened); the
        terminal is put back and the context file is left as it was

@@ -117,4 +117,14 @@ std::optional<std::uint64_t> PosixFileStore::sizeIfPresent(const std::string& pa
   return static_cast<std::uint64_t>(info.st_size);
 }
 
+std::optional<FileIdentity> PosixFileStore::identityOf(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    fail(fileOpenErrorCode(errno), "cannot look at", path, errno);
+  }
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 }  // namespace addrlist

@@ -115,6 +115,16 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
   for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.reason), std::string::npos) << c.text << ": " << errorOf(c.text);
 }
 
+// A file name is handed to the system as a C string: a NUL would cut it
+// short, and a name that is not the one written would be used. Other texts
+// may hold byte 0.
+TEST(ContextDocument, AFileNameHoldingANulIsRefused) {
+  for (const char* key : {"masterFileName", "labelFileName", "indexFileName", "indexHeaderFileName"}) {
+    const std::string text = std::string(R"({"headingText": "A\u0000B", ")") + key + R"(": "MASTER.DAT\u0000junk"})";
+    EXPECT_EQ(errorOf(text), std::string(key) + " holds a NUL character (\\u0000), which no file name can hold") << key;
+  }
+}
+
 TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
   const struct {
     const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -120,6 +121,22 @@ TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
     EXPECT_EQ(outcome.messages[0].find('\x1b'), std::string::npos) << c.what;
     EXPECT_EQ(f.folderEntries(), before) << c.what << ": nothing is created or deleted";
     EXPECT_EQ(f.folder.read("out"), "old") << c.what;
+  }
+}
+
+// A named pipe or a device holds no labels: the export refuses it as the
+// listings' open does, and does not wait on it.
+TEST(MasterExport, ALabelFileThatIsNoRegularFileIsRefused) {
+  ExportFixture f;
+  ASSERT_EQ(::mkfifo(f.folder.path("pipe").c_str(), 0600), 0);
+  for (const std::string& label : {f.folder.path("pipe"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    f.folder.write("master.dat", test_support::plainRecord('F', "FIRM").bytes());
+    const ExportRequest request{ExportFormat::csv, f.folder.path("master.dat"), label, f.folder.path("out")};
+    const ExportOutcome outcome = exportMasterFile(request, f.store);
+    EXPECT_EQ(outcome.status, 2) << label;
+    ASSERT_EQ(outcome.messages.size(), 1u) << label;
+    EXPECT_EQ(outcome.messages[0], "label file: cannot open '" + label + "': not a regular file");
+    EXPECT_FALSE(f.folder.exists("out")) << label;
   }
 }
 

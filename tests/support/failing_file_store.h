@@ -29,6 +29,7 @@ class FailingFileStore final : public FileStore {
   void close(Handle file) override { real_.close(file); }
   void remove(const std::string& path) override { real_.remove(path); }
   std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override { return real_.sizeIfPresent(path); }
+  std::optional<FileIdentity> identityOf(const std::string& path) override { return real_.identityOf(path); }
 
  private:
   PosixFileStore real_;
