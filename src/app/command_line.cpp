@@ -4,7 +4,8 @@
 
 namespace addrlist {
 
-const char* const kUsageLine = "usage: addrlist CONTEXT_FILE   (addrlist --help for more)";
+const char* const kUsageLine =
+    "usage: addrlist CONTEXT_FILE  or  addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]   (addrlist --help for more)";
 
 const char* const kHelpText = R"(usage: addrlist CONTEXT_FILE
        addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]

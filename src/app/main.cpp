@@ -53,7 +53,8 @@ int runExport(const addrlist::CommandLine& line) {
   const MenuContext& context = std::get<ContextDocument>(loaded).context();
   PosixFileStore store;
   const ExportOutcome outcome = exportMasterFile(
-      ExportRequest{line.exportFormat, context.masterFileName, context.labelFileName, line.outputPath}, store);
+      ExportRequest{line.exportFormat, context.masterFileName, context.labelFileName, line.outputPath, line.contextPath},
+      store);
   for (const std::string& message : outcome.messages) std::fprintf(stderr, "addrlist: %s\n", message.c_str());
   return outcome.status;
 }

@@ -75,7 +75,15 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
   }
 }
 
+// "CONTEXT: " in front of a message about the context itself.
+std::string aboutTheContext(const ExportRequest& request, const std::string& message) {
+  return request.contextPath.empty() ? message : request.contextPath + ": " + message;
+}
+
 void exportEntries(const ExportRequest& request, FileStore& store, std::vector<std::string>& messages) {
+  if (request.masterFileName.empty()) {
+    throw InputError{aboutTheContext(request, "the context names no master file (masterFileName)")};
+  }
   TrapSlot noTrap;
   RecordFiles files(store, noTrap);
   const FieldLabels labels = labelsOf(request, files);

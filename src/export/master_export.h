@@ -15,6 +15,8 @@ struct ExportRequest {
   std::string masterFileName;
   std::string labelFileName;  // empty: the default labels
   std::string outputPath;     // "-": the standard output
+  // The context file the names come from, as given on the command line.
+  std::string contextPath = {};
 };
 
 struct ExportOutcome {

@@ -146,6 +146,28 @@ TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
   }
 }
 
+// A \u escape of one half of a surrogate pair stands for no character: the
+// message names the escape as written and where it begins.
+TEST(ContextDocument, AnUnpairedSurrogateIsNamedWhereItIs) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"x": "\ud800"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: it must "
+                             "be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {"{\n  \"x\": \"ab\\uDBFFx\"}", "not valid JSON: line 2, column 11: the escape \\uDBFF is an unpaired "
+                                     "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\ud800\u0041"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: "
+                                   "it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\udc00"})", "not valid JSON: line 1, column 8: the escape \\udc00 is an unpaired surrogate: it must "
+                             "follow a high surrogate (\\ud800 to \\udbff)"},
+      // An escaped backslash before the u is no escape of its own.
+      {R"({"x": "\\u0041\\\ud800"})", "not valid JSON: line 1, column 17: the escape \\ud800 is an unpaired "
+                                      "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
+}
+
 // Arrays and objects nest at most kDeepestNesting deep; deeper ones are
 // refused before anything is written back, as a foreign key of [[[...]]]
 // would cost stack without bound.

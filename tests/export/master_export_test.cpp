@@ -140,6 +140,16 @@ TEST(MasterExport, ALabelFileThatIsNoRegularFileIsRefused) {
   }
 }
 
+TEST(MasterExport, AContextWithoutAMasterFileNameIsSaidSo) {
+  ExportFixture f;
+  ExportRequest request{ExportFormat::csv, "", "", f.folder.path("out")};
+  request.contextPath = "ctx.json";
+  const ExportOutcome outcome = exportMasterFile(request, f.store);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"ctx.json: the context names no master file (masterFileName)"});
+  EXPECT_FALSE(f.folder.exists("out"));
+}
+
 TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
   ExportFixture f;
   const std::string bytes = test_support::plainRecord('F', "FIRM").bytes();
