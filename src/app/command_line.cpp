@@ -72,6 +72,11 @@ Export:
                              written back and MENU is not started. A file
                              OUTPUT is written beside itself and renamed into
                              place at the end, so a failed export leaves none.
+                             An OUTPUT or a standard output that is the
+                             context file or a file it names (master, label,
+                             index, index header), by any name and also when
+                             it is not there yet, is refused before anything
+                             is written: the export writes over none of them.
 
 Exit status:
   0    ended without a context (contextPresent 0); on success the process
@@ -82,7 +87,8 @@ Exit status:
   2    wrong command line, unreadable or malformed context file, bad
        environment setting, or no terminal of 80x25; for an export, a
        missing master file, a master or label file that cannot be read
-       or is no regular file (a named pipe, a device)
+       or is no regular file (a named pipe, a device), an output that is
+       the context or a file it names
   128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
        SIGALRM, SIGUSR1, ...; SIGPIPE only until a printer is opened); the
        terminal is put back and the context file is left as it was

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,28 @@ std::optional<FileIdentity> PosixFileStore::identityOf(const std::string& path) 
     fail(fileOpenErrorCode(errno), "cannot look at", path, errno);
   }
   return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> PosixFileStore::standardOutputIdentity() {
+  struct stat info {};
+  if (::fstat(STDOUT_FILENO, &info) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::string PosixFileStore::resolvedName(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path name = fs::absolute(path, error);
+  if (error) return path;
+  // As many links as the system itself follows in one name.
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links < kMostLinks && fs::is_symlink(fs::symlink_status(name, error)); ++links) {
+    const fs::path target = fs::read_symlink(name, error);
+    if (error) break;
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(name, error);
+  return (error ? name.lexically_normal() : resolved).string();
 }
 
 }  // namespace addrlist

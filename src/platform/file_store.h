@@ -39,6 +39,13 @@ class FileStore {
   // nothing when there is none (a link that leads nowhere included).
   // Nothing is opened. A name that cannot be looked at is an error.
   virtual std::optional<FileIdentity> identityOf(const std::string& path) = 0;
+  // The file that the standard output is, or nothing when it is closed.
+  virtual std::optional<FileIdentity> standardOutputIdentity() = 0;
+  // path as one absolute name, for comparing names of files that may not
+  // be there yet: the symbolic links at its end followed (also one that
+  // leads to nothing yet: a file created at path is made at its target),
+  // the links of the folders that exist followed, "." and ".." taken out.
+  virtual std::string resolvedName(const std::string& path) = 0;
 };
 
 class PosixFileStore final : public FileStore {
@@ -50,6 +57,8 @@ class PosixFileStore final : public FileStore {
   void remove(const std::string& path) override;
   std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override;
   std::optional<FileIdentity> identityOf(const std::string& path) override;
+  std::optional<FileIdentity> standardOutputIdentity() override;
+  std::string resolvedName(const std::string& path) override;
 };
 
 }  // namespace addrlist
