@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -193,6 +195,24 @@ std::string readWholeFile(const std::string& path, std::string& error) {
   return content;
 }
 
+// A file name goes to the system as a C string, which ends at the first
+// NUL: a name holding one would stand for a file other than the one it
+// names.
+std::optional<std::string> nulInFileName(const MenuContext& context) {
+  const std::pair<const char*, const std::string*> names[] = {
+      {"indexHeaderFileName", &context.indexHeaderFileName},
+      {"indexFileName", &context.indexFileName},
+      {"labelFileName", &context.labelFileName},
+      {"masterFileName", &context.masterFileName},
+  };
+  for (const auto& [key, name] : names) {
+    if (name->find('\0') != std::string::npos) {
+      return std::string(key) + " holds a NUL character (\\u0000), which no file name can hold";
+    }
+  }
+  return std::nullopt;
+}
+
 struct TooDeep {};
 
 // The text as JSON, refusing arrays and objects nested deeper than
@@ -255,6 +275,7 @@ std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_vi
     if (!bytes) return std::string(field.name) + " holds a character outside code page 437";
     context.*field.member = std::move(*bytes);
   }
+  if (auto message = nulInFileName(context)) return *message;
   if (const auto it = document.original_.find(kSuppressedFields); it != document.original_.end()) {
     if (!it->is_array()) return std::string(kSuppressedFields) + " must be an array of numbers";
     std::size_t position = 0;

@@ -44,6 +44,10 @@ std::optional<std::uint64_t> RecordFiles::lengthIfPresent(const std::string& nam
   return trap_.performStep([&] { return store_.sizeIfPresent(name); });
 }
 
+bool RecordFiles::isPresent(const std::string& name) {
+  return trap_.performStep([&] { return store_.identityOf(name).has_value(); });
+}
+
 bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   OpenFile& file = get(id);
   if (n == 0 || n > file.lastNumber) {

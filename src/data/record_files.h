@@ -36,6 +36,8 @@ class RecordFiles {
   // regular file (a named pipe, a device); the file is neither opened nor
   // created, and a file with content is not touched.
   std::optional<std::uint64_t> lengthIfPresent(const std::string& name);
+  // Whether there is a file of any kind at name; nothing is opened.
+  bool isPresent(const std::string& name);
   // Reads record n (from 1) into record, which is recordLength bytes.
   // Returns false when the file holds no whole record n (end of file); the
   // record then holds the bytes of the part that the file has, if any, and

@@ -171,6 +171,16 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
   for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.reason), std::string::npos) << c.text << ": " << errorOf(c.text);
 }
 
+// A file name is handed to the system as a C string: a NUL would cut it
+// short, and a name that is not the one written would be used. Other texts
+// may hold byte 0.
+TEST(ContextDocument, AFileNameHoldingANulIsRefused) {
+  for (const char* key : {"masterFileName", "labelFileName", "indexFileName", "indexHeaderFileName"}) {
+    const std::string text = std::string(R"({"headingText": "A\u0000B", ")") + key + R"(": "MASTER.DAT\u0000junk"})";
+    EXPECT_EQ(errorOf(text), std::string(key) + " holds a NUL character (\\u0000), which no file name can hold") << key;
+  }
+}
+
 TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
   const struct {
     const char* text;
@@ -190,6 +200,28 @@ TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
     EXPECT_EQ(errorOf(c.text), c.message) << c.text;
     EXPECT_EQ(errorOf(c.text).find("json.exception"), std::string::npos);
   }
+}
+
+// A \u escape of one half of a surrogate pair stands for no character: the
+// message names the escape as written and where it begins.
+TEST(ContextDocument, AnUnpairedSurrogateIsNamedWhereItIs) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"x": "\ud800"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: it must "
+                             "be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {"{\n  \"x\": \"ab\\uDBFFx\"}", "not valid JSON: line 2, column 11: the escape \\uDBFF is an unpaired "
+                                     "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\ud800\u0041"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: "
+                                   "it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\udc00"})", "not valid JSON: line 1, column 8: the escape \\udc00 is an unpaired surrogate: it must "
+                             "follow a high surrogate (\\ud800 to \\udbff)"},
+      // An escaped backslash before the u is no escape of its own.
+      {R"({"x": "\\u0041\\\ud800"})", "not valid JSON: line 1, column 17: the escape \\ud800 is an unpaired "
+                                      "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
 }
 
 // Arrays and objects nest at most kDeepestNesting deep; deeper ones are
