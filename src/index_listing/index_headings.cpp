@@ -41,10 +41,10 @@ void writeColumnHeadings(LineDevice& out) {
 void writeIndexScreenHeading(Run& run) {
   Console& console = run.console;
   console.setColours(14, 0);
-  writeTitleWithDate(run, console, kScreenTitle);
-  writeFileTitle(run, console);
+  writeTitleWithDate(run, console.screen(), kScreenTitle);
+  writeFileTitle(run, console.screen());
   console.setColours(7, 0);
-  writeColumnHeadings(console);
+  writeColumnHeadings(console.screen());
 }
 
 void writeIndexPrinterHeading(Run& run) {
