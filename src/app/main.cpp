@@ -13,7 +13,8 @@
 #include "app/settings.h"
 #include "device/escaped_text.h"
 #include "device/event_log.h"
-#include "device/shared_operations.h"
+#include "device/keyboard.h"
+#include "device/screen_model.h"
 #include "export/master_export.h"
 #include "platform/clock.h"
 #include "platform/ending_signals.h"
@@ -92,11 +93,12 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   using namespace addrlist;
   SystemClock clock;
   TrapSlot trap;
-  Console console(terminal, clock, setting.delayStep);
   const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
   auto port = makePrinterPort(setting.printerDestination);
-  PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
-  connectPrinterToConsole(printer, console);
+  ScreenModel screen;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(*port, setting.printerEncoding, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, setting.delayStep);
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run programRun(console, printer, files, trap);
