@@ -1,6 +1,5 @@
 #include "app/run_error_trap.h"
 
-#include "device/shared_operations.h"
 #include "dialogs/required_files.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
@@ -14,15 +13,15 @@ void showPrinterWarning(Run& run) {
   Console& console = run.console;
   console.clear();
   console.locate(12, 16, true);
-  console.setColours(31, 0);
+  console.setColours(blinking(Colour::brightWhite), Colour::black);
   console.writeLine("TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.");
-  console.setColours(7, 0);
-  pauseSteps(console, 10000);
+  console.setColours(Colour::white, Colour::black);
+  console.pause(10000);
   console.clear();
   console.locate(12, 35, true);
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.writeLine(" THANK YOU. ");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   // The retry follows at once and may take a while (a printer slow to
   // answer): the user sees the thanks now, not at the next wait.
   console.present();

@@ -3,6 +3,7 @@
 // screen with its 80 columns, the printer with its line width. The device
 // keeps the current column and only says how a run of characters and a
 // line end are put out.
+#include <cstdint>
 #include <string_view>
 
 #include "device/line_composer.h"
@@ -25,10 +26,10 @@ class LineDevice {
   void moveToColumn(int column);
   void writeBlanks(int count);
   // numberForm(value), placed like any other text.
-  void writeNumber(float value);
+  void writeNumber(std::int64_t value);
 
   // One operation for a text composed in memory: the operation begins
-  // (the device may notice the return-to-menu key), compose(composer)
+  // (the device may look at the keyboard), compose(composer)
   // places the texts from the current column and width, and the whole
   // composition is then put out. Nothing else may be written to the device
   // during compose; when compose throws, nothing of it is put out.
@@ -39,8 +40,8 @@ class LineDevice {
   int width() const { return width_; }
 
  protected:
-  // Called before every operation, so that a device can notice the
-  // return-to-menu key or do its housekeeping.
+  // Called before every operation, so that a device can look at the
+  // keyboard or do its housekeeping.
   virtual void beforeOperation() {}
   // Called after every operation; a buffered device may send here.
   virtual void afterOperation() {}

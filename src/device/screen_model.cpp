@@ -12,7 +12,6 @@ Cell ScreenModel::blankCell() const {
 }
 
 void ScreenModel::clear() {
-  beforeOperation();
   cells_.fill(blankCell());
   row_ = 1;
   column_ = 1;
@@ -21,17 +20,15 @@ void ScreenModel::clear() {
 }
 
 void ScreenModel::locate(int row, int column, bool visible) {
-  beforeOperation();
   row_ = std::clamp(row, 1, kRows);
   column_ = std::clamp(column, 1, kColumns);
   cursorVisible_ = visible;
   ++changes_;
 }
 
-void ScreenModel::setColours(int foreground, int background) {
-  beforeOperation();
-  foreground_ = std::clamp(foreground, 0, 31);
-  background_ = std::clamp(background, 0, 7);
+void ScreenModel::setColours(Ink foreground, Colour background) {
+  foreground_ = foreground.number();
+  background_ = std::min(static_cast<int>(background), static_cast<int>(Colour::white));
 }
 
 std::string ScreenModel::rowText(int row) const {

@@ -40,11 +40,11 @@ void writeColumnHeadings(LineDevice& out) {
 
 void writeIndexScreenHeading(Run& run) {
   Console& console = run.console;
-  console.setColours(14, 0);
-  writeTitleWithDate(run, console, kScreenTitle);
-  writeFileTitle(run, console);
-  console.setColours(7, 0);
-  writeColumnHeadings(console);
+  console.setColours(Colour::yellow, Colour::black);
+  writeTitleWithDate(run, console.screen(), kScreenTitle);
+  writeFileTitle(run, console.screen());
+  console.setColours(Colour::white, Colour::black);
+  writeColumnHeadings(console.screen());
 }
 
 void writeIndexPrinterHeading(Run& run) {

@@ -52,11 +52,16 @@ void AnsiRenderer::setColours(const Cell& cell, std::string& out) {
   if (colours_ == wanted) return;
   const int foreground = cell.foreground & 15;
   const bool blink = cell.foreground >= 16;
-  out += "\x1b[0;";
-  if (blink) out += "5;";
-  appendNumber(out, (foreground >= 8 ? 90 : 30) + kAnsiOf[foreground & 7]);
-  out += ';';
-  appendNumber(out, 40 + kAnsiOf[cell.background & 7]);
+  out += "\x1b[0";
+  if (blink) out += ";5";
+  if (coloursShown_) {
+    out += ';';
+    appendNumber(out, (foreground >= 8 ? 90 : 30) + kAnsiOf[foreground & 7]);
+    out += ';';
+    appendNumber(out, 40 + kAnsiOf[cell.background & 7]);
+  } else if ((cell.background & 7) != 0) {
+    out += ";7";
+  }
   out += 'm';
   colours_ = wanted;
 }

@@ -20,6 +20,13 @@ class AnsiRenderer {
     charset_ = charset;
     invalidate();
   }
+  // Without colours (the user set NO_COLOR): a cell on a white background
+  // is drawn in reverse video, blinking cells still blink, every other cell
+  // is drawn in the terminal's own colours.
+  void setColoursShown(bool shown) {
+    coloursShown_ = shown;
+    invalidate();
+  }
 
   // Appends to out what brings the terminal from the last drawing to the
   // model. The first call draws every cell.
@@ -41,6 +48,7 @@ class AnsiRenderer {
   void setColours(const Cell& cell, std::string& out);
 
   TerminalCharset charset_;
+  bool coloursShown_ = true;
   std::array<Cell, ScreenModel::kRows * ScreenModel::kColumns> shown_{};
   bool known_ = false;
   // Where the terminal's cursor stands, when known.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run/return_to_menu.h"
+#include "support/case_name.h"
 #include "support/test_run.h"
 
 namespace addrlist {
@@ -54,16 +55,19 @@ TEST_F(ProgramTest, TheBannerIs80CharactersOfStopsAndText) {
   p.terminal.type("x");
   start(R"({"contextPresent": 1, "optionNumber": 12})");
   expectBannerOnly();
-  EXPECT_EQ(p.console.row(), 15) << "the banner fills row 13, then a line end";
-  EXPECT_TRUE(p.console.cursorVisible());
+  EXPECT_EQ(p.screen.row(), 15) << "the banner fills row 13, then a line end";
+  EXPECT_TRUE(p.screen.cursorVisible());
 }
 
 // The page eject waits while the paper moves, which only a printer device
 // has; a file or a print command gets the form feed alone.
 struct PageEjectCase {
+  const char* name;
   bool movesPaper;
   bool waits;
 };
+
+void PrintTo(const PageEjectCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class ProgramPageEjectTest : public ProgramTest, public ::testing::WithParamInterface<PageEjectCase> {};
 
@@ -84,7 +88,9 @@ TEST_P(ProgramPageEjectTest, FunctionKey1LeavesWithAPageEjectWhenTheHandedOverWi
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterKinds, ProgramPageEjectTest,
-                         ::testing::Values(PageEjectCase{true, true}, PageEjectCase{false, false}));
+                         ::testing::Values(PageEjectCase{"ADeviceThatMovesPaper", true, true},
+                                           PageEjectCase{"AFileOrAPrintCommand", false, false}),
+                         test_support::byCaseName);
 
 TEST_F(ProgramTest, FunctionKey1WithScreenOutputLeavesWithoutTouchingThePrinter) {
   p.terminal.type(Key::functionKey1());

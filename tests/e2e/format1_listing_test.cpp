@@ -9,6 +9,7 @@
 #include "addrlist_fixture.h"
 #include "data/field_labels.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -308,9 +309,7 @@ TEST_P(Format1PrinterTest, EveryDialogThenTheListingOnThePrinter) {
 INSTANTIATE_TEST_SUITE_P(Encodings, Format1PrinterTest,
                          ::testing::Values(EncodingCase{"Utf8ByDefault", "", true},
                                            EncodingCase{"Cp437", "cp437", false}),
-                         [](const ::testing::TestParamInfo<EncodingCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 // Nothing discards what the user types: all the answers typed before the
 // first question is even drawn give the same run.
@@ -413,9 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Format1StopResumeTest,
                                            StopResumeCase{"TwoKeysAheadOfSThenRWhileStopped", " pxS", 3, {"r"}},
                                            StopResumeCase{"SAtOnceThenRWhileRunning", " S", 1, {"P", "r"}},
                                            StopResumeCase{"SAtOnceThenFunctionKey1WhileStopped", " S", 1, {"F1"}}),
-                         [](const ::testing::TestParamInfo<StopResumeCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 // ---------------------------------------------------------------- pacing
 
@@ -567,9 +564,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Format1PrinterStopTest,
                          ::testing::Values(PrinterStopCase{"ResumedWithP", {"p"}, true},
                                            PrinterStopCase{"LeftWithR", {"R"}, false},
                                            PrinterStopCase{"LeftWithFunctionKey1", {"F1"}, false}),
-                         [](const ::testing::TestParamInfo<PrinterStopCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 // ---------------------------------------------------------------- sample data
 

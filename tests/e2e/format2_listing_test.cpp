@@ -6,6 +6,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -192,9 +193,7 @@ TEST_P(Format2ScreenTest, AResumeWritesTheStartingScreenAndAFreshHeading) {
 INSTANTIATE_TEST_SUITE_P(Keys, Format2ScreenTest,
                          ::testing::Values(ResumeCase{"PThenSStopsAgainAndRReturns", "PS", stoppedAgain, "R"},
                                            ResumeCase{"PRunsToTheEndAndAKeyReturns", "p", resumedToTheEnd, "r"}),
-                         [](const ::testing::TestParamInfo<ResumeCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -6,6 +6,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Json{{"answerKey", "Y"},
                                            {"suppressCount", 2},
                                            {"suppressedFields", {1, 6, 0, 0, 0, 0, 0, 0, 0}}}}),
-    [](const ::testing::TestParamInfo<SuppressionCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -5,6 +5,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -75,6 +76,24 @@ class MissingFileTest : public AddrlistTest, public ::testing::WithParamInterfac
   Json original_;
 };
 
+// With NO_COLOR set the report keeps its look in reverse video and blink
+// alone: the terminal's own colours everywhere.
+TEST_F(AddrlistTest, WithNoColorTheReportIsDrawnInReverseVideoAndBlinkAlone) {
+  installMenu();
+  writeFile("work/ctx.json", menuContext(11).dump(2));
+  setVariable("NO_COLOR", "1");
+  const auto session = startInTmux("exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\"");
+  ASSERT_TRUE(session->waitForScreen(screenWith({{1, kOption11Title}, {6, kMasterMissing}, {9, kReturnPrompt}})));
+  const StyledScreen styled = session->styledScreen();
+  EXPECT_TRUE(styled.hasStyle(1, 1, static_cast<int>(kOption11Title.size()), noColours(false)));
+  EXPECT_TRUE(styled.hasStyle(6, 1, static_cast<int>(kMasterMissing.size()), noColours(true, true)));
+  EXPECT_TRUE(styled.hasStyle(9, 1, 6, noColours(false)));
+  EXPECT_TRUE(styled.hasStyle(9, 7, 11, noColours(true)));
+  EXPECT_TRUE(styled.hasStyle(9, 12, static_cast<int>(kReturnPrompt.size()), noColours(false)));
+  session->sendText("k");
+  ASSERT_TRUE(session->waitUntil([&] { return menuStarted(); }, "MENU to start"));
+}
+
 class MissingMasterFileTest : public MissingFileTest {};
 
 TEST_P(MissingMasterFileTest, IsReportedBelowTheTitleAndSetsFileMissing) {
@@ -92,9 +111,7 @@ TEST_P(MissingMasterFileTest, IsReportedBelowTheTitleAndSetsFileMissing) {
 INSTANTIATE_TEST_SUITE_P(Option11, MissingMasterFileTest,
                          ::testing::Values(MissingFileCase{"Absent", 11, "MASTER.DAT", false, 0},
                                            MissingFileCase{"Empty", 11, "MASTER.DAT", true, 0}),
-                         [](const ::testing::TestParamInfo<MissingFileCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 class MissingIndexHeaderTest : public MissingFileTest {};
 
@@ -121,9 +138,7 @@ TEST_P(MissingIndexHeaderTest, HasItsOwnBlackOnWhiteScreenAndLeavesFileMissing) 
 INSTANTIATE_TEST_SUITE_P(Option12, MissingIndexHeaderTest,
                          ::testing::Values(MissingFileCase{"Absent", 12, "NAMES.HDR", false, 0},
                                            MissingFileCase{"EmptyWithFileMissingHandedOver", 12, "NAMES.HDR", true, 1}),
-                         [](const ::testing::TestParamInfo<MissingFileCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 // fileMissing is only ever set by the checks, so a 1 handed over ends
 // option 11 right after a check that found its file, without a word.

@@ -15,6 +15,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -227,9 +228,7 @@ TEST_P(PrinterRecoveryTest, AMissingPrinterThatComesDuringThePauseGetsTheWholeLi
 INSTANTIATE_TEST_SUITE_P(Printers, PrinterRecoveryTest,
                          ::testing::Values(RecoveryCase{"FileInAFolderMadeDuringThePause", false},
                                            RecoveryCase{"PipeReadOnlyAfterTheRetry", true}),
-                         [](const ::testing::TestParamInfo<RecoveryCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 
 // The screens say only that the printer failed; the log says why: the OS
@@ -241,6 +240,8 @@ struct LoggedCase {
   const char* cause;    // a regular expression for the cause in the log
   bool failsAtOpen;     // the dialog's open fails: no set-up follows
 };
+
+void PrintTo(const LoggedCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class PrinterFaultLogTest : public PrinterFaultTest, public ::testing::WithParamInterface<LoggedCase> {};
 
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoggedCase{"AQueueThatDoesNotExist", "|echo 'lp: The printer or class does not exist.\033[2J' >&2; exit 1",
                    "the print command ended with exit status 1; its last error output: lp: The printer or class does "
                    "not exist\\.\\\\x1b\\[2J", false}),
-    [](const ::testing::TestParamInfo<LoggedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 // The print command is told the width chosen in the dialog, so that one
 // setting prints both widths.
@@ -360,9 +361,7 @@ TEST_P(PrinterGiveUpTest, AKeyEndsTheWaitForAPrintCommandThatNeverEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PrinterGiveUpTest,
                          ::testing::Values(GiveUpCase{"FunctionKey1", {"F1"}}, GiveUpCase{"R", {"R"}}),
-                         [](const ::testing::TestParamInfo<GiveUpCase>& paramInfo) {
-                           return std::string(paramInfo.param.name);
-                         });
+                         test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

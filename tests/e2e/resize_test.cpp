@@ -11,6 +11,7 @@
 #include "addrlist_fixture.h"
 #include "index_support.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    indexStartingEntryScreen(kIndexEntries),
                    {5, 66},
                    {80, 25}}),
-    [](const ::testing::TestParamInfo<ResizeCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -13,6 +13,7 @@
 #include "index_support.h"
 #include "listing_support.h"
 #include "watched_run.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"XfszWhileAScreenListingIsStopped", SIGXFSZ, Moment::stoppedScreenListing},
                       SignalCase{"QuitWhileAListingToAPrintCommandIsStopped", SIGQUIT,
                                  Moment::stoppedListingToAPrintCommand}),
-    [](const ::testing::TestParamInfo<SignalCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -6,6 +6,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    missingIndexHeaderScreen(), Json::object(), "NAMES.HDR"},
                       HandOverCase{"Option13ByAbsolutePath", 13, "elsewhere/ctx.json", "", missingIndexHeaderScreen(),
                                    Json::object(), "NAMES.HDR"}),
-    [](const ::testing::TestParamInfo<HandOverCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 // Function key 1 leaves the run at once, whichever of its encodings the
 // terminal sends. Here it is pressed at the output-device question, so the
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FunctionKey1Case{"EscOP", "", "\x1bOP", 80, "\f"},
                       FunctionKey1Case{"EscBracket11Tilde", "", "\x1b[11~", 132, "\f"},
                       FunctionKey1Case{"EscBracketBracketA", "", "\x1b[[A", 0, ""}),
-    [](const ::testing::TestParamInfo<FunctionKey1Case>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 TEST_F(AddrlistTest, WithoutMenuOnPathEndsWithError53) {
   for (const char* folder : {"/usr/bin", "/bin"}) {
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     WaysOut, TerminalModesTest,
     ::testing::Values(WayOutCase{"WithoutContext", 0, true, 0}, WayOutCase{"WithoutMenuOnPath", 1, false, 1},
                       WayOutCase{"IntoMenu", 1, true, -1}),
-    [](const ::testing::TestParamInfo<WayOutCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -44,6 +44,10 @@ void applySgr(const std::string& text, CellStyle& style) {
       style.blink = true;
     } else if (code == 25) {
       style.blink = false;
+    } else if (code == 7) {
+      style.reverse = true;
+    } else if (code == 27) {
+      style.reverse = false;
     } else if (code >= 30 && code <= 37) {
       style.foreground = kPaletteOfAnsi[static_cast<std::size_t>(code - 30)];
     } else if (code >= 90 && code <= 97) {
@@ -66,7 +70,7 @@ void applySgr(const std::string& text, CellStyle& style) {
         i += 4;
       }
     }
-    // Bold, underline, reverse and the like: the program uses none of them.
+    // Bold, underline and the like: the program uses none of them.
   }
 }
 
@@ -82,11 +86,14 @@ std::size_t utf8Length(unsigned char lead) {
 
 CellStyle colours(int foreground, int background) { return CellStyle{foreground & 15, background, foreground >= 16}; }
 
+CellStyle noColours(bool reverse, bool blink) { return CellStyle{kDefaultColour, kDefaultColour, blink, reverse}; }
+
 void PrintTo(const CellStyle& style, std::ostream* out) {
   const auto name = [](int colour) {
     return colour == kDefaultColour ? std::string("default") : std::to_string(colour);
   };
-  *out << name(style.foreground) << " on " << name(style.background) << (style.blink ? ", blinking" : "");
+  *out << name(style.foreground) << " on " << name(style.background) << (style.blink ? ", blinking" : "")
+       << (style.reverse ? ", reversed" : "");
 }
 
 const StyledCell& StyledScreen::cell(int row, int column) const {

@@ -22,6 +22,7 @@ struct CellStyle {
   int foreground = kDefaultColour;
   int background = kDefaultColour;
   bool blink = false;
+  bool reverse = false;  // reverse video, which only a screen without colours uses
 
   bool operator==(const CellStyle&) const = default;
 };
@@ -29,6 +30,9 @@ struct CellStyle {
 // The style of a cell drawn in `foreground` (16 to 31: blinking) on
 // `background`.
 CellStyle colours(int foreground, int background);
+// The style of a cell drawn without colours: the terminal's own, in
+// reverse video or blinking as asked.
+CellStyle noColours(bool reverse, bool blink = false);
 
 void PrintTo(const CellStyle& style, std::ostream* out);
 

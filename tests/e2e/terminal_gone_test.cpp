@@ -10,6 +10,7 @@
 #include "addrlist_fixture.h"
 #include "index_support.h"
 #include "watched_run.h"
+#include "support/case_name.h"
 
 namespace addrlist::e2e {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalGoneCase{"TerminalServerEnded", "", [](std::unique_ptr<TmuxSession>& session) { session.reset(); }},
         TerminalGoneCase{"PaneClosedUnderAProgramOfAnotherSession", "setsid ",
                          [](std::unique_ptr<TmuxSession>& session) { session->killPane(); }}),
-    [](const ::testing::TestParamInfo<TerminalGoneCase>& paramInfo) { return std::string(paramInfo.param.name); });
+    test_support::byCaseName);
 
 }  // namespace
 }  // namespace addrlist::e2e

@@ -32,19 +32,21 @@ void list(char format, int width, const std::uint8_t* control) {
   test_support::VirtualClock clock;
   test_support::MemoryTerminal terminal(clock);
   TrapSlot trap;
-  Console console(terminal, clock, std::chrono::microseconds{0});
   test_support::MemoryPrinterPort port;
-  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
+  ScreenModel screen;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, std::chrono::microseconds{0});
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run run(console, printer, files, trap);
   run.context.masterFileName = masterPath();
   run.context.headingText = std::string(79, '=');
-  run.context.lineWidth = static_cast<float>(width);
+  run.context.lineWidth = width == 132 ? addrlist::LineWidth::columns132 : addrlist::LineWidth::columns80;
   run.context.answerKey = "Y";
   // The first bytes of the input also choose suppressed fields.
-  run.context.suppressCount = static_cast<float>(control[0] % 4);
-  for (std::size_t p = 1; p <= 3; ++p) run.context.setSuppressedField(p, static_cast<float>(control[p] % 9));
+  run.context.suppressCount = control[0] % 4;
+  for (std::size_t p = 1; p <= 3; ++p) run.context.setSuppressedField(p, control[p] % 9);
   run.fieldLabel = defaultFieldLabels();
   printer.setLineWidth(width);
   openMasterFile(run);

@@ -9,6 +9,7 @@
 #include "support/index_files.h"
 #include "support/master_records.h"
 #include "support/test_run.h"
+#include "support/case_name.h"
 
 namespace addrlist {
 namespace {
@@ -134,6 +135,7 @@ const std::vector<IndexFileCase> kIndexFiles = {
     {"AHeaderLineTooShortForTheCountGivesCount0", " 25\n", {"A", "        B"}, "0", {{1, "A"}}, 2, 0},
     // A negative count means none, so the starting entry 0 can be given.
     {"ANegativeCountGivesCount0", " 25     -580\n", {"A", "B", "        C"}, "0", {{1, "A"}, {2, "B"}}, 3, 0},
+    {"AFractionInTheCountIsDropped", " 25     2.75\n", {"A", "B", "        C", "D"}, "0", {{1, "A"}, {2, "B"}}, 3, 2},
 };
 
 class IndexFileTableTest : public IndexListingTest, public ::testing::WithParamInterface<IndexFileCase> {};
@@ -152,7 +154,7 @@ TEST_P(IndexFileTableTest, PrintsTheEntriesUpToTheEndOfTheIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexFiles, IndexFileTableTest, ::testing::ValuesIn(kIndexFiles),
-                         [](const ::testing::TestParamInfo<IndexFileCase>& c) { return std::string(c.param.name); });
+                         test_support::byCaseName);
 
 TEST_F(IndexListingTest, SixtyEntriesFollowOneHeadingWithoutPageBreaksAndOneFormFeedAtTheEnd) {
   std::string expected = printerHeading();
@@ -259,6 +261,26 @@ TEST_F(IndexListingTest, ReturnKeyOnThePrinterEjectsThePageAndHandsBackTheLastEn
   EXPECT_EQ(handedBack()["startEntry"], 2);
 }
 
+// Entry numbers of eight digits and more are written whole, between the
+// number form's blanks. The header's count of 2e7 (twenty million) fits
+// its six characters; the entry file is sparse, its entries beginning just
+// below ten million.
+TEST_F(IndexListingTest, EntryNumbersFromTenMillionOnAreWrittenWhole) {
+  constexpr std::uint64_t kFirst = 9'999'999;
+  const std::vector<std::string> keys = {"NINE MILLION", "TEN MILLION", "TEN MILLION AND ONE", std::string(25, '*')};
+  std::vector<std::pair<std::uint64_t, std::string>> records;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    records.emplace_back((kFirst - 1 + i) * (kKeyWidth + 4), indexRecord(keys[i], kKeyWidth));
+  }
+  p.folder.write("index.hdr", " 25      2e7\n");
+  p.folder.writeSparse("index.dat", (kFirst - 1 + keys.size()) * (kKeyWidth + 4), records);
+  run("80\r9999999\r ");
+  EXPECT_EQ(p.printerPort.bytes(), printerHeading() + entryLine(9'999'999, keys[0]) + entryLine(10'000'000, keys[1]) +
+                                       entryLine(10'000'001, keys[2]) + "\f");
+  EXPECT_EQ(handedBack()["startEntry"], 10'000'002);
+  EXPECT_EQ(handedBack()["entryCount"], 20'000'000);
+}
+
 TEST_F(IndexListingTest, AnUnreadableKeyLengthIsReportedAsAMissingHeaderFile) {
   for (const std::string header : {"  0    120\n", "-25    120\n", "0.4    120\n", "256    120\n", "\n", "ABC    120\n"}) {
     TestPlatform platform;
@@ -327,19 +349,19 @@ TEST_F(IndexScreenTest, TheHeadingThenOneLinePerEntryThenTheReturnPrompt) {
   p.terminal.type("S\r0\r ");
   p.terminal.typeLater(Key::ofByte('k'), std::chrono::seconds(1));
   EXPECT_EQ(leaveOf([&] { runIndexListing(run); }), false);
-  EXPECT_EQ(screenRows(p.console), rowsAfterLines(joined(kScreenHeading, kEntries, kReturnPrompt)));
-  EXPECT_EQ(p.console.rowText(1).substr(65, 5), "DATE/");
-  for (int column : {1, 50, 66, 80}) EXPECT_EQ(p.console.cell(1, column).foreground, 14) << column;
-  EXPECT_EQ(p.console.cell(2, 1).foreground, 14);
-  EXPECT_EQ(p.console.cell(3, 1).foreground, 7);
-  EXPECT_EQ(p.console.cell(4, 30).foreground, 7);
-  EXPECT_EQ(p.console.cell(5, 1).foreground, 7);
+  EXPECT_EQ(screenRows(p.screen), rowsAfterLines(joined(kScreenHeading, kEntries, kReturnPrompt)));
+  EXPECT_EQ(p.screen.rowText(1).substr(65, 5), "DATE/");
+  for (int column : {1, 50, 66, 80}) EXPECT_EQ(p.screen.cell(1, column).foreground, 14) << column;
+  EXPECT_EQ(p.screen.cell(2, 1).foreground, 14);
+  EXPECT_EQ(p.screen.cell(3, 1).foreground, 7);
+  EXPECT_EQ(p.screen.cell(4, 30).foreground, 7);
+  EXPECT_EQ(p.screen.cell(5, 1).foreground, 7);
   // The key's bytes stand on the screen as stored; the renderer draws each
   // as its glyph.
-  EXPECT_EQ(p.console.cell(5, 5).byte, 0x09);
-  EXPECT_EQ(p.console.cell(5, 9).byte, 0xa8);
+  EXPECT_EQ(p.screen.cell(5, 5).byte, 0x09);
+  EXPECT_EQ(p.screen.cell(5, 9).byte, 0xa8);
   EXPECT_EQ(run.context.startEntry, 4);
-  EXPECT_EQ(run.context.lineWidth, 0);
+  EXPECT_EQ(run.context.lineWidth, LineWidth::screen);
 }
 
 TEST_F(IndexScreenTest, AResumeWritesTheHeadingAgainBelowTheStartingScreen) {
@@ -355,7 +377,7 @@ TEST_F(IndexScreenTest, AResumeWritesTheHeadingAgainBelowTheStartingScreen) {
                                              "", "", ""};
   const std::vector<std::string> first(kEntries.begin(), kEntries.begin() + 1);
   const std::vector<std::string> rest(kEntries.begin() + 1, kEntries.end());
-  EXPECT_EQ(screenRows(p.console), rowsAfterLines(joined(kScreenHeading, first, stopped, starting, kScreenHeading, rest, kReturnPrompt)));
+  EXPECT_EQ(screenRows(p.screen), rowsAfterLines(joined(kScreenHeading, first, stopped, starting, kScreenHeading, rest, kReturnPrompt)));
 }
 
 }  // namespace

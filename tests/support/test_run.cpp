@@ -6,7 +6,6 @@
 #include <stdlib.h>
 
 #include "app/program.h"
-#include "device/shared_operations.h"
 
 namespace addrlist::test_support {
 
@@ -24,6 +23,19 @@ TemporaryFolder::~TemporaryFolder() {
 void TemporaryFolder::write(const std::string& name, std::string_view bytes) const {
   std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TemporaryFolder::writeSparse(const std::string& name, std::uint64_t size,
+                                  const std::vector<std::pair<std::uint64_t, std::string>>& pieces) const {
+  {
+    std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
+    for (const auto& [offset, bytes] : pieces) {
+      out.seekp(static_cast<std::streamoff>(offset));
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (!out) throw std::runtime_error("cannot write " + name);
+  }
+  std::filesystem::resize_file(root_ / name, size);
 }
 
 std::optional<std::string> TemporaryFolder::read(const std::string& name) const {
@@ -45,11 +57,14 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
 }
 
 TestPlatform::TestPlatform(std::chrono::microseconds delayStep, Buffering buffering)
-    : console(terminal, clock, delayStep),
-      printer(printerPort, PrinterEncoding::Utf8, clock, trap,
+    : printer(printerPort, PrinterEncoding::Utf8, clock, trap, keyboard,
               buffering == Buffering::EveryStep ? 1 : PrinterDevice::kBufferBytes),
-      files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {
-  connectPrinterToConsole(printer, console);
+      console(screen, keyboard, printer, terminal, clock, delayStep),
+      files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {}
+
+std::optional<Key> pollKey(Console& console) {
+  if (!console.keyTyped()) return std::nullopt;
+  return console.takeTypedKey();
 }
 
 std::vector<std::string> screenRows(const ScreenModel& screen) {
