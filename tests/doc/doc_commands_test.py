@@ -208,6 +208,11 @@ RUN_HERE = {
     "rmdir PREFIX/libexec/addrlist PREFIX/share/doc/addrlist": folder_removal_runs,
 }
 
+KHARD_IMPORT = (r"mkdir -p ~/.local/share/contacts/addrlist && csplit -s -z -f ~/.local/share/contacts/addrlist/card- "
+                r"-b '%04d.vcf' addresses.vcf '/^BEGIN:VCARD/' '{*}'")
+ABOOK_IMPORT = (r"mkdir -p ~/.abook && sed -z 's/\r\n //g' addresses.vcf | "
+                r"abook --convert --informat vcard --outformat abook --outfile ~/.abook/addressbook")
+
 # Commands that other tests and scripts run, each with the file that runs
 # it and what in that file shows that it does.
 RUN_ELSEWHERE = {
@@ -236,6 +241,9 @@ RUN_ELSEWHERE = {
         "tests/e2e/format1_listing_test.cpp", r'EncodingCase\{"Cp437", "cp437"'),
     "addrlist-demo": ("scripts/test-package", r"addrlist-demo '\$work/demo'"),
 }
+# The imports of the export into contacts programs, run as they are shown.
+for command in (KHARD_IMPORT, ABOOK_IMPORT):
+    RUN_ELSEWHERE[command] = ("tests/export/contact_programs_test.py", re.escape(command))
 
 shown = [(path, command) for path in ("README.md", "HACKING.md") for command in shell_commands(path)]
 shown += [("doc/addrlist.1", command) for command in manual_examples("doc/addrlist.1")]
