@@ -1,18 +1,15 @@
 // Listings from the command line (--print) and a run without the menu
 // program (--no-menu), as the real program does them: no terminal needed
 // or touched, the standard output piped into a print command, a printer
-// that fails and gets its one chance, files that are missing, signals, and
-// the commands that the README and the manual page show.
+// that fails and gets its one chance, files that are missing, and signals.
+// (The commands that the documents show are run by tests/doc.)
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
-#include <sstream>
 
 #include "addrlist_fixture.h"
 #include "index_support.h"
@@ -266,117 +263,6 @@ TEST_F(PrintTest, WithoutTheMenuProgramTheDialogsRunTheContextIsWrittenBackAndTh
   std::filesystem::remove(pathOf("output/printer.txt"));
   EXPECT_EQ(printed, listedInto("again.txt", kIndexListing + " --start=2"));
   EXPECT_EQ(printed.find("ADAMS PETER"), std::string::npos);
-}
-
-// The commands of the README, the manual page and --help that list without the
-// dialogs, run as they are written: from a data folder made by
-// make-sample-data, with addrlist on PATH (and at ../build/addrlist), a
-// stand-in lp, and a crontab line's command after its five time fields.
-// Each must print into exactly one file the listing that --output gives.
-class DocumentedCommandsTest : public AddrlistTest {
- protected:
-  struct Command {
-    std::string source;  // where it was found
-    std::string line;
-  };
-
-  // The command lines that list without the dialogs, among the lines
-  // between one that begins with opening and one that begins with closing
-  // (the document's code blocks), or among all lines.
-  static std::vector<Command> commandsOf(const std::string& source, const std::string& text,
-                                         const std::string& opening, const std::string& closing) {
-    static const std::regex kCronTimes(R"(^[0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ )");
-    std::vector<Command> commands;
-    std::istringstream lines(text);
-    // Without an opening every line counts.
-    bool inBlock = opening.empty();
-    for (std::string line; std::getline(lines, line);) {
-      if (!opening.empty() && line.starts_with(inBlock ? closing : opening)) {
-        inBlock = !inBlock;
-        continue;
-      }
-      // A command names its context; a form of the command line does not.
-      if (!inBlock || line.find("addrlist --print") == std::string::npos || line.find(".json") == std::string::npos) {
-        continue;
-      }
-      commands.push_back({source, std::regex_replace(line, kCronTimes, "")});
-    }
-    return commands;
-  }
-
-  // Sizes of the files under the test folder, by path.
-  std::map<std::string, std::uintmax_t> fileSizes() const {
-    std::map<std::string, std::uintmax_t> sizes;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(pathOf(""))) {
-      if (entry.is_regular_file()) sizes[entry.path().string()] = entry.file_size();
-    }
-    return sizes;
-  }
-};
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-TEST_F(DocumentedCommandsTest, TheCommandsOfTheReadmeTheManualPageAndTheHelpPrint) {
-  std::vector<Command> commands = commandsOf("README.md", fileText(ADDRLIST_PROJECT_DIR "/README.md"), "```", "```");
-  // The page writes a hyphen as \-; its commands stand between .RS and .RE.
-  const std::string page = std::regex_replace(fileText(ADDRLIST_PROJECT_DIR "/doc/addrlist.1"), std::regex(R"(\\-)"), "-");
-  const std::vector<Command> fromPage = commandsOf("addrlist.1", page, ".RS", ".RE");
-  commands.insert(commands.end(), fromPage.begin(), fromPage.end());
-  const std::vector<Command> fromHelp = commandsOf("--help", runChild({kAddrlist, "--help"}).out, "", "");
-  commands.insert(commands.end(), fromHelp.begin(), fromHelp.end());
-  ASSERT_GE(commands.size(), 8u) << "the README and the manual page show three each, the help two";
-  ASSERT_TRUE(std::any_of(commands.begin(), commands.end(),
-                          [](const Command& c) { return c.line.find("--output=- context.json | lp") != std::string::npos; }));
-
-  // The data folders the commands name, each with the context under both
-  // of the names they give it.
-  for (const char* folder : {"work/demo", "addresses", "addr", "reference"}) {
-    ASSERT_EQ(runChild({MAKE_SAMPLE_DATA, pathOf(folder).string()}).status, 0);
-    std::filesystem::copy_file(pathOf(folder) / "context.json", pathOf(folder) / "ctx.json");
-  }
-  std::filesystem::create_directory(pathOf("work/build"));
-  std::filesystem::create_symlink(kAddrlist, pathOf("work/build/addrlist"));
-  std::filesystem::create_symlink(kAddrlist, pathOf("bin/addrlist"));
-  writeFile("bin/lp", "#!/bin/sh\ncat >> \"$OUT/lp-paper\"\n");
-  std::filesystem::permissions(pathOf("bin/lp"), std::filesystem::perms::owner_all);
-
-  for (const Command& command : commands) {
-    const std::string what = command.source + ": " + command.line;
-    // The same listing into a file of its own, from a folder of the same
-    // sample data.
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(command.line, found, std::regex(R"(addrlist (--print.*) \S+\.json)"))) << what;
-    const std::string arguments = std::regex_replace(found[1].str(), std::regex(R"( --output=\S+)"), "");
-    ChildOptions inReference;
-    inReference.workingFolder = pathOf("reference").string();
-    const ChildResult reference =
-        runChild(shellCommand("exec \"$PROGRAM\" " + arguments + " --output=\"$OUT/reference.txt\" context.json"), inReference);
-    ASSERT_EQ(reference.status, 0) << what << ": " << reference.err;
-    const std::string listing = readFile("output/reference.txt").value_or("");
-    std::filesystem::remove(pathOf("output/reference.txt"));
-    ASSERT_TRUE(listing.ends_with("\f")) << what;
-
-    const auto before = fileSizes();
-    ChildOptions inDemo;
-    inDemo.workingFolder = pathOf("work/demo").string();
-    const ChildResult run = runChild(shellCommand(command.line), inDemo);
-    EXPECT_EQ(run.status, 0) << what;
-    EXPECT_EQ(run.err, "") << what;
-    std::vector<std::string> grown;
-    for (const auto& [path, size] : fileSizes()) {
-      const auto was = before.find(path);
-      if (was != before.end() && was->second == size) continue;
-      grown.push_back(path);
-      const std::string text = fileText(path);
-      EXPECT_EQ(text.substr(was == before.end() ? 0 : was->second), listing) << what << ": " << path;
-    }
-    EXPECT_EQ(grown.size(), 1u) << what << ": one file gets the listing";
-  }
 }
 
 }  // namespace
