@@ -77,7 +77,9 @@ void FilePrinterPort::open() {
   ::signal(SIGPIPE, SIG_IGN);
   fd_ = openWhenReady();
   struct stat status {};
-  characterDevice_ = ::fstat(fd_, &status) == 0 && S_ISCHR(status.st_mode);
+  const bool known = ::fstat(fd_, &status) == 0;
+  characterDevice_ = known && S_ISCHR(status.st_mode);
+  namedPipe_ = known && S_ISFIFO(status.st_mode);
 }
 
 int FilePrinterPort::openWhenReady() const {
@@ -99,6 +101,19 @@ int FilePrinterPort::openWhenReady() const {
 std::size_t FilePrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, path_, wait_); }
 
 void FilePrinterPort::close() {
+  if (fd_ < 0) return;
+  // A file or a device has taken what it was given; a named pipe has only
+  // when its reader has read it.
+  if (namedPipe_) {
+    if (const std::size_t unread = wait_.untilTaken(fd_); unread > 0) {
+      throw PlatformError(errorCode::deviceFault, "the reader of the printer named pipe " + path_ +
+                                                      " left without reading " + std::to_string(unread) + " bytes");
+    }
+  }
+  closeNow();
+}
+
+void FilePrinterPort::closeNow() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -217,19 +232,30 @@ void CommandPrinterPort::close() {
 }
 
 bool CommandPrinterPort::commandSucceeded(std::string& fault) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (child_ <= 0) return true;
+  // Whatever its status, a command that ends with output unread has not
+  // printed it (lp given a file name, head, a command that never reads).
+  // The pipe tells: its reader has taken everything, or no reader is left
+  // and the pipe still holds what it did not read. So the result does not
+  // depend on how much was printed or on when the command ended.
+  std::size_t unread = 0;
   int status = 0;
   try {
-    status = wait_.untilEnded(child_);
+    if (fd_ >= 0) unread = wait_.untilTaken(fd_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (child_ > 0) status = wait_.untilEnded(child_);
   } catch (const PlatformError&) {
     failed_ = true;
     throw;
   }
-  unregisterChildToEnd(child_);
+  if (child_ > 0) unregisterChildToEnd(child_);
   child_ = -1;
   fault = endingOf(status);
+  if (unread > 0) {
+    const std::string bytes = std::to_string(unread) + " bytes";
+    fault = fault.empty() ? "the print command ended without reading " + bytes
+                          : "the print command did not read " + bytes + "; " + fault;
+  }
   return fault.empty();
 }
 

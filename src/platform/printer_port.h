@@ -27,8 +27,11 @@ class PrinterPort {
   // takes nothing is waited for (see setWaitHook), for at most the stall
   // time-out; then it is a device fault.
   virtual std::size_t write(std::string_view bytes) = 0;
-  // Ends the output; a print command is waited for, and one that ends with
-  // a status other than 0 or by a signal is a device fault.
+  // Ends the output. A pipe (a print command or a named pipe) is first
+  // waited for until its reader has taken everything: a reader that goes
+  // with output unread has not printed it, which is a device fault. A
+  // print command is then waited for, and one that ends with a status other
+  // than 0 or by a signal is a device fault too.
   virtual void close() = 0;
   // Whether the printer is a device that moves paper (a character
   // device), which a page eject waits for; a file or a print command has
@@ -56,19 +59,25 @@ class FilePrinterPort final : public PrinterPort {
  public:
   explicit FilePrinterPort(std::string path, std::chrono::milliseconds stallTimeout = PrinterWait::kDefaultStallTimeout)
       : PrinterPort(stallTimeout), path_(std::move(path)) {}
-  ~FilePrinterPort() override { close(); }
+  ~FilePrinterPort() override { closeNow(); }
   void open() override;
   bool isOpen() const override { return fd_ >= 0; }
   std::size_t write(std::string_view bytes) override;
+  // A named pipe whose reader left output unread stays open after the
+  // fault: the bytes wait in the pipe for a reader that comes back, and
+  // the close performed again waits for that one.
   void close() override;
+  void abandon() override { closeNow(); }
   bool movesPaper() const override { return characterDevice_; }
 
  private:
   int openWhenReady() const;
+  void closeNow();
 
   std::string path_;
   int fd_ = -1;
   bool characterDevice_ = false;
+  bool namedPipe_ = false;
 };
 
 // A command run by /bin/sh -c that reads the printed bytes on its standard
@@ -98,8 +107,10 @@ class CommandPrinterPort final : public PrinterPort {
 
  private:
   void startCommand();
-  // Closes the command's input and waits for it to end; true when it ended
-  // with status 0. The fault's text says how it ended otherwise.
+  // Waits until the command has read its input, closes it and waits for
+  // the command to end; true when it read everything and ended with status
+  // 0. The fault's text says what it left unread and how it ended
+  // otherwise.
   bool commandSucceeded(std::string& fault);
   void keep(std::string_view sent);
   // After a failure: a new command that has been given all the failed one

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,9 +45,10 @@ bool processGone(const std::string& pidFile, const TemporaryFolder& folder) {
   return ::kill(static_cast<pid_t>(std::stol(text)), 0) != 0 && errno == ESRCH;
 }
 
-// A print command that fails is a device fault at the step that closes it
-// (or at the write that finds its pipe broken), whatever it printed.
-TEST(CommandPrinterPort, ACommandThatEndsWithAStatusOtherThanZeroOrBySignalIsADeviceFault) {
+// A print command that fails, or ends with output that it did not read, is
+// a device fault at the step that closes it (or at the write that finds
+// its pipe broken), whatever it printed and whenever it ended.
+TEST(CommandPrinterPort, ACommandThatFailsOrLeavesOutputUnreadIsADeviceFault) {
   TemporaryFolder folder;
   const std::string paper = folder.path("paper");
   const struct {
@@ -56,7 +58,11 @@ TEST(CommandPrinterPort, ACommandThatEndsWithAStatusOtherThanZeroOrBySignalIsADe
       {"cat > /dev/full", errorCode::deviceFault},
       {"cat > '@'; exit 3", errorCode::deviceFault},
       {"cat > '@'; kill -9 $$", errorCode::deviceFault},
+      {":", errorCode::deviceFault},
+      {"sleep 0.2", errorCode::deviceFault},
+      {"head -c 3 > '@'", errorCode::deviceFault},
       {"cat > '@'", 0},
+      {"sleep 0.2; cat > '@'", 0},
   };
   for (const auto& c : cases) {
     std::string command = c.command;
@@ -68,18 +74,40 @@ TEST(CommandPrinterPort, ACommandThatEndsWithAStatusOtherThanZeroOrBySignalIsADe
 }
 
 // The close performed again (the error trap's retry) gives a new command
-// all the output, so that what it prints is what a fault-free run prints.
+// all the output, so that what it prints is what a fault-free run prints:
+// after a command that failed having read everything, and after one that
+// ended well having read a part.
 TEST(CommandPrinterPort, TheCloseDoneAgainGivesANewCommandTheWholeOutput) {
   TemporaryFolder folder;
-  const std::string command = "cat > '" + folder.path("paper") + "'; [ -e '" + folder.path("failed") + "' ] || { touch '" +
-                              folder.path("failed") + "'; exit 3; }";
-  CommandPrinterPort port(command);
-  const std::string output = "page one\f" + std::string(100000, 'y') + "page two\f";
-  port.open();
-  for (std::size_t sent = 0; sent < output.size();) sent += port.write(std::string_view(output).substr(sent));
-  EXPECT_THROW(port.close(), PlatformError);
-  EXPECT_NO_THROW(port.close());
-  EXPECT_EQ(folder.read("paper"), output);
+  const std::string paper = "'" + folder.path("paper") + "'";
+  const std::string failed = "'" + folder.path("failed") + "'";
+  const std::string firstTimes[] = {"cat > " + paper + "; exit 3", "head -c 10 > " + paper + "; exit 0"};
+  for (const std::string& firstTime : firstTimes) {
+    CommandPrinterPort port("if [ -e " + failed + " ]; then cat > " + paper + "; else touch " + failed + "; " +
+                            firstTime + "; fi");
+    // A listing as large as the pipe holds, or larger.
+    for (const std::size_t length : {std::size_t{2000}, std::size_t{100000}}) {
+      std::filesystem::remove(folder.path("failed"));
+      const std::string output = "page one\f" + std::string(length, 'y') + "page two\f";
+      int faults = 0;
+      port.open();
+      for (std::size_t sent = 0; sent < output.size();) {
+        try {
+          sent += port.write(std::string_view(output).substr(sent));
+        } catch (const PlatformError&) {
+          ++faults;
+        }
+      }
+      try {
+        port.close();
+      } catch (const PlatformError&) {
+        ++faults;
+        EXPECT_NO_THROW(port.close()) << firstTime;
+      }
+      EXPECT_EQ(faults, 1) << firstTime << ", " << output.size() << " bytes";
+      EXPECT_EQ(folder.read("paper"), output) << firstTime << ", " << output.size() << " bytes";
+    }
+  }
 }
 
 // The same for a command that breaks its pipe during the output: the write
@@ -145,6 +173,58 @@ TEST(CommandPrinterPort, ACommandThatDoesNotEndIsADeviceFaultAtTheCloseAfterTheT
   EXPECT_TRUE(processGone("pid", folder));
 }
 
+// A named pipe's reader that goes with output unread has not printed it: a
+// device fault at the close, which says how much is left. The pipe stays
+// open, so that a reader that comes back gets the rest when the close is
+// performed again. A reader that took everything has printed it, whether
+// it has gone or not.
+TEST(FilePrinterPort, ANamedPipeWhoseReaderLeavesWithOutputUnreadIsADeviceFaultAtTheClose) {
+  TemporaryFolder folder;
+  const std::string path = folder.path("printer.fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::string output;
+  for (int i = 0; output.size() < 3000; ++i) output += std::to_string(i) + "\n";
+  output.resize(3000);
+  const struct {
+    std::size_t read;
+    bool readerStays;
+    std::size_t unread;
+  } cases[] = {{1000, false, 2000}, {3000, false, 0}, {3000, true, 0}};
+  for (const auto& c : cases) {
+    int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    FilePrinterPort port(path, kShortStall);
+    port.open();
+    for (std::size_t sent = 0; sent < output.size();) sent += port.write(std::string_view(output).substr(sent));
+    std::string paper(c.read, '\0');
+    ASSERT_EQ(::read(reader, paper.data(), c.read), static_cast<ssize_t>(c.read));
+    if (!c.readerStays) ::close(reader);
+    if (c.unread == 0) {
+      EXPECT_NO_THROW(port.close());
+      if (c.readerStays) ::close(reader);
+      continue;
+    }
+    try {
+      port.close();
+      ADD_FAILURE() << "no fault";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), errorCode::deviceFault);
+      EXPECT_EQ(std::string(error.what()), "the reader of the printer named pipe " + path + " left without reading " +
+                                               std::to_string(c.unread) + " bytes");
+    }
+    // The reader comes back, and reads while the close waits.
+    reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    port.setWaitHook([&] {
+      char buffer[512];
+      for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) paper.append(buffer, static_cast<std::size_t>(n));
+    });
+    EXPECT_NO_THROW(port.close());
+    ::close(reader);
+    EXPECT_EQ(paper, output);
+  }
+}
+
 void ignoreAlarm(int) {}
 
 // A named pipe as the printer: with no reader, the open waits (the hook
@@ -176,7 +256,8 @@ TEST(FilePrinterPort, ANamedPipeWithNoReaderOrAReaderThatNeverReadsIsADeviceFaul
     }
     ::alarm(0);
     EXPECT_GE(hookCalls, 1) << (reader ? "a reader that never reads" : "no reader");
-    port.close();
+    // The bytes never read are lost: the port is given up, not closed.
+    port.abandon();
     if (readEnd >= 0) ::close(readEnd);
   }
   ::sigaction(SIGALRM, &before, nullptr);
@@ -212,11 +293,11 @@ std::string firstWriteFailure(PrinterPort& port) {
   return {};
 }
 
-// The end of a command that took a line: the fault's message, or nothing
-// when it ended well.
-std::string closeFailure(PrinterPort& port) {
+// The end of a command that was given `output` (small enough for its
+// pipe): the fault's message, or nothing when it ended well.
+std::string closeFailure(PrinterPort& port, const std::string& output = "a line\n") {
   port.open();
-  port.write("a line\n");
+  for (std::size_t sent = 0; sent < output.size();) sent += port.write(std::string_view(output).substr(sent));
   try {
     port.close();
   } catch (const PlatformError& error) {
@@ -255,6 +336,31 @@ TEST(PrintCommand, ACommandThatFailsAfterTakingEverythingSaysHowAtItsEnd) {
   for (const auto& c : cases) {
     CommandPrinterPort port(c.command);
     EXPECT_EQ(closeFailure(port), c.fault) << c.command;
+    port.abandon();
+  }
+}
+
+// Output that the command never read has not been printed, whatever the
+// command's status: the fault says how much it left.
+TEST(PrintCommand, ACommandThatEndsWithOutputUnreadSaysHowMuchAtItsEnd) {
+  TemporaryFolder folder;
+  folder.write("somefile", "another document\n");
+  const std::string output(3000, 'x');
+  const struct {
+    std::string command;
+    std::string fault;
+  } cases[] = {
+      {"sleep 0.2", "the print command ended without reading 3000 bytes"},
+      {"head -c 100 > /dev/null", "the print command ended without reading 2900 bytes"},
+      // lp given a file name prints that file and ignores its input.
+      {"cat '" + folder.path("somefile") + "' > /dev/null; exit 0", "the print command ended without reading 3000 bytes"},
+      {"head -c 1000 > /dev/null; exit 4",
+       "the print command did not read 2000 bytes; the print command ended with exit status 4"},
+      {"exec 0<&-; sleep 0.2", "the print command ended without reading 3000 bytes"},
+  };
+  for (const auto& c : cases) {
+    CommandPrinterPort port(c.command);
+    EXPECT_EQ(closeFailure(port, output), c.fault) << c.command;
     port.abandon();
   }
 }
