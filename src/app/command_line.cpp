@@ -4,7 +4,8 @@
 
 namespace addrlist {
 
-const char* const kUsageLine = "usage: addrlist CONTEXT_FILE   (addrlist --help for more)";
+const char* const kUsageLine =
+    "usage: addrlist CONTEXT_FILE  or  addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]   (addrlist --help for more)";
 
 const char* const kHelpText = R"(usage: addrlist CONTEXT_FILE
        addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]
@@ -25,7 +26,8 @@ Numbers are JSON numbers, texts JSON strings (each character one byte of
 code page 437), suppressedFields an array of numbers. A missing key reads as
 0, the empty text or the empty list. optionNumber 11 selects option 11, any
 other value option 12; contextPresent 0 only clears the screen and ends.
-File names are paths relative to the working directory. When control goes
+File names are paths relative to the working directory and hold no NUL
+(\u0000), which would cut them short. When control goes
 back to MENU the file is rewritten atomically with the values this run
 changed; every other key and value is handed back as it came.
 
@@ -71,6 +73,11 @@ Export:
                              written back and MENU is not started. A file
                              OUTPUT is written beside itself and renamed into
                              place at the end, so a failed export leaves none.
+                             An OUTPUT or a standard output that is the
+                             context file or a file it names (master, label,
+                             index, index header), by any name and also when
+                             it is not there yet, is refused before anything
+                             is written: the export writes over none of them.
 
 Exit status:
   0    ended without a context (contextPresent 0); on success the process
@@ -80,7 +87,9 @@ Exit status:
        export, OUTPUT could not be written
   2    wrong command line, unreadable or malformed context file, bad
        environment setting, or no terminal of 80x25; for an export, a
-       missing master file or an unreadable master or label file
+       missing master file, a master or label file that cannot be read
+       or is no regular file (a named pipe, a device), an output that is
+       the context or a file it names
   128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
        SIGALRM, SIGUSR1, ...; SIGPIPE only until a printer is opened); the
        terminal is put back and the context file is left as it was

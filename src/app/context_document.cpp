@@ -3,11 +3,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <type_traits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,26 +25,76 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A number field of the context and how it is read from its JSON number.
+// A whole number that the field can hold is taken as it is; any other
+// number as what it means to the run (see each reader). A change is judged
+// by the value as taken, so such a number is handed back as it came unless
+// the run gives the field another value.
+template <class T>
 struct NumberField {
   const char* name;
-  float MenuContext::*member;
+  T MenuContext::*member;
+  T (*read)(const Json& number);
 };
+
+// contextPresent: any value but 0 says that the menu program handed over.
+bool presentOf(const Json& number) { return number.get<double>() != 0; }
+// fileMissing: only 1 says that a file is missing, as only 1 is written.
+bool missingOf(const Json& number) { return number.get<double>() == 1; }
+Option optionOf(const Json& number) { return number.get<double>() == 11 ? Option::masterListing : Option::indexListing; }
+
+LineWidth lineWidthOf(const Json& number) {
+  const double value = number.get<double>();
+  if (value == 0) return LineWidth::screen;
+  if (value == 80) return LineWidth::columns80;
+  if (value == 132) return LineWidth::columns132;
+  return LineWidth::other;
+}
+
+// A count or an entry number: an integer exactly (also past the 2^53 up to
+// which a double holds every integer), a fraction dropped toward 0, and a
+// number beyond the range of 64 bits as the nearest end of it.
+std::int64_t countOf(const Json& number) {
+  constexpr auto kLargest = std::numeric_limits<std::int64_t>::max();
+  if (number.is_number_unsigned()) {
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(number.get<std::uint64_t>(), kLargest));
+  }
+  if (number.is_number_integer()) return number.get<std::int64_t>();
+  const double value = number.get<double>();
+  constexpr double kEnd = 9223372036854775808.0;  // 2^63
+  if (value >= kEnd) return kLargest;
+  if (value <= -kEnd) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
+// A field number of suppressedFields: a number that is no whole number of
+// a field's size names no field, as 0 does.
+int fieldNumberOf(const Json& number) {
+  const double value = number.get<double>();
+  if (std::trunc(value) != value || std::fabs(value) > 1e9) return 0;
+  return static_cast<int>(value);
+}
+
+// In the order in which the file gets the keys that it did not have.
+const auto kNumberFields = std::make_tuple(
+    NumberField<std::int64_t>{"indexKeyLength", &MenuContext::indexKeyLength, countOf},
+    NumberField<bool>{"contextPresent", &MenuContext::contextPresent, presentOf},
+    NumberField<std::int64_t>{"entryCount", &MenuContext::entryCount, countOf},
+    NumberField<std::int64_t>{"suppressCount", &MenuContext::suppressCount, countOf},
+    NumberField<std::int64_t>{"masterEntryCount", &MenuContext::masterEntryCount, countOf},
+    NumberField<Option>{"optionNumber", &MenuContext::optionNumber, optionOf},
+    NumberField<std::int64_t>{"startEntry", &MenuContext::startEntry, countOf},
+    NumberField<bool>{"fileMissing", &MenuContext::fileMissing, missingOf},
+    NumberField<LineWidth>{"lineWidth", &MenuContext::lineWidth, lineWidthOf});
+
+template <class Visit>
+void forEachNumberField(Visit&& visit) {
+  std::apply([&](const auto&... field) { (visit(field), ...); }, kNumberFields);
+}
 
 struct TextField {
   const char* name;
   std::string MenuContext::*member;
-};
-
-constexpr NumberField kNumberFields[] = {
-    {"indexKeyLength", &MenuContext::indexKeyLength},
-    {"contextPresent", &MenuContext::contextPresent},
-    {"entryCount", &MenuContext::entryCount},
-    {"suppressCount", &MenuContext::suppressCount},
-    {"masterEntryCount", &MenuContext::masterEntryCount},
-    {"optionNumber", &MenuContext::optionNumber},
-    {"startEntry", &MenuContext::startEntry},
-    {"fileMissing", &MenuContext::fileMissing},
-    {"lineWidth", &MenuContext::lineWidth},
 };
 
 constexpr TextField kTextFields[] = {
@@ -52,21 +108,30 @@ constexpr TextField kTextFields[] = {
 
 constexpr const char* kSuppressedFields = "suppressedFields";
 
-// A JSON number as the single-precision number the system holds.
-std::variant<float, std::string> numberOf(const Json& value, const std::string& name) {
+// What is wrong with a value where a number belongs: it is no number, or
+// lies beyond the single-precision numbers that the menu program holds.
+std::optional<std::string> numberProblem(const Json& value, const std::string& name) {
   if (!value.is_number()) return name + " must be a number";
   const double d = value.get<double>();
   if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return name + " is out of range";
-  return static_cast<float>(d);
+  return std::nullopt;
 }
 
-// A number for the file: whole numbers as integers, others in the shortest
-// form that reads back as the same single-precision number.
-Json jsonOf(float value) {
-  if (std::nearbyint(value) == value && std::fabs(value) < 9.0e15f) return Json(static_cast<long long>(value));
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return Json(std::strtod(std::string(text, result.ptr).c_str(), nullptr));
+// Numbers for the file, in the form the menu program reads: whole numbers
+// as JSON integers, flags as 1 and 0, line widths as their columns.
+Json jsonOf(std::int64_t value) { return Json(value); }
+Json jsonOf(bool value) { return Json(value ? 1 : 0); }
+Json jsonOf(Option value) { return Json(static_cast<int>(value)); }
+Json jsonOf(LineWidth value) { return Json(static_cast<int>(value)); }
+
+// Whether the run has given the field a value to write: a line width that
+// is other stands for the value handed over, which the file keeps.
+template <class T>
+bool changed(const T& now, const T& asRead) {
+  if constexpr (std::is_same_v<T, LineWidth>) {
+    if (now == LineWidth::other) return false;
+  }
+  return now != asRead;
 }
 
 // A text for the file: each byte as its code page 437 glyph, byte 0 as
@@ -130,6 +195,24 @@ std::string readWholeFile(const std::string& path, std::string& error) {
   return content;
 }
 
+// A file name goes to the system as a C string, which ends at the first
+// NUL: a name holding one would stand for a file other than the one it
+// names.
+std::optional<std::string> nulInFileName(const MenuContext& context) {
+  const std::pair<const char*, const std::string*> names[] = {
+      {"indexHeaderFileName", &context.indexHeaderFileName},
+      {"indexFileName", &context.indexFileName},
+      {"labelFileName", &context.labelFileName},
+      {"masterFileName", &context.masterFileName},
+  };
+  for (const auto& [key, name] : names) {
+    if (name->find('\0') != std::string::npos) {
+      return std::string(key) + " holds a NUL character (\\u0000), which no file name can hold";
+    }
+  }
+  return std::nullopt;
+}
+
 struct TooDeep {};
 
 // The text as JSON, refusing arrays and objects nested deeper than
@@ -176,13 +259,14 @@ std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_vi
   }
   if (!document.original_.is_object()) return std::string("not a JSON object");
   MenuContext& context = document.asRead_;
-  for (const auto& field : kNumberFields) {
+  std::optional<std::string> refused;
+  forEachNumberField([&](const auto& field) {
     const auto it = document.original_.find(field.name);
-    if (it == document.original_.end()) continue;
-    auto number = numberOf(*it, field.name);
-    if (auto* message = std::get_if<std::string>(&number)) return *message;
-    context.*field.member = std::get<float>(number);
-  }
+    if (refused || it == document.original_.end()) return;
+    refused = numberProblem(*it, field.name);
+    if (!refused) context.*field.member = field.read(*it);
+  });
+  if (refused) return *refused;
   for (const auto& field : kTextFields) {
     const auto it = document.original_.find(field.name);
     if (it == document.original_.end()) continue;
@@ -191,14 +275,16 @@ std::variant<ContextDocument, std::string> ContextDocument::parse(std::string_vi
     if (!bytes) return std::string(field.name) + " holds a character outside code page 437";
     context.*field.member = std::move(*bytes);
   }
+  if (auto message = nulInFileName(context)) return *message;
   if (const auto it = document.original_.find(kSuppressedFields); it != document.original_.end()) {
     if (!it->is_array()) return std::string(kSuppressedFields) + " must be an array of numbers";
     std::size_t position = 0;
     for (const Json& element : *it) {
       ++position;
-      auto number = numberOf(element, std::string(kSuppressedFields) + "[" + std::to_string(position - 1) + "]");
-      if (auto* message = std::get_if<std::string>(&number)) return *message;
-      context.setSuppressedField(position, std::get<float>(number));
+      if (auto problem = numberProblem(element, std::string(kSuppressedFields) + "[" + std::to_string(position - 1) + "]")) {
+        return *problem;
+      }
+      context.setSuppressedField(position, fieldNumberOf(element));
     }
   }
   return document;
@@ -213,9 +299,9 @@ std::variant<ContextDocument, std::string> ContextDocument::load(const std::stri
 
 std::string ContextDocument::render(const MenuContext& now) const {
   Json out = original_;
-  for (const auto& field : kNumberFields) {
-    if (now.*field.member != asRead_.*field.member) out[field.name] = jsonOf(now.*field.member);
-  }
+  forEachNumberField([&](const auto& field) {
+    if (changed(now.*field.member, asRead_.*field.member)) out[field.name] = jsonOf(now.*field.member);
+  });
   for (const auto& field : kTextFields) {
     if (now.*field.member != asRead_.*field.member) out[field.name] = jsonOf(now.*field.member);
   }
@@ -229,11 +315,11 @@ std::string ContextDocument::render(const MenuContext& now) const {
     }
     Json list = Json::array();
     for (std::size_t i = 0; i < length; ++i) {
-      const float value = now.suppressedField(i + 1);
+      const int value = now.suppressedField(i + 1);
       if (i < originalLength && value == asRead_.suppressedField(i + 1)) {
         list.push_back((*it)[i]);
       } else {
-        list.push_back(jsonOf(value));
+        list.push_back(Json(value));
       }
     }
     out[kSuppressedFields] = std::move(list);

@@ -22,7 +22,7 @@ void sendLastPage(Run& run, bool ejectPage) {
     // From here on the program waits only for the printer: function key 1
     // gives up what it has not yet taken, the page eject included.
     run.console.armKeyTrap([] { returnToMenu(false); });
-    if (ejectPage && run.context.lineWidth != 0) ejectPrinterPage(run.printer, run.console);
+    if (ejectPage && run.toPrinter()) ejectPrinterPage(run.printer, run.console);
     run.printer.finish();
   } catch (const ReturnToMenu&) {
     // A second printer fault, or the printer given up: the page stays

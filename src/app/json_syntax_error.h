@@ -1,7 +1,7 @@
 #pragma once
 // A JSON syntax error in words a user can act on: where it is (line and
-// column) and what was expected there, in place of the JSON library's own
-// message.
+// column) and what was expected there, or which escape is half of a
+// surrogate pair, in place of the JSON library's own message.
 #include <cstddef>
 #include <string>
 #include <string_view>

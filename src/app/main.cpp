@@ -52,8 +52,10 @@ int runExport(const addrlist::CommandLine& line) {
   if (auto* message = std::get_if<std::string>(&loaded)) return fail(line.contextPath + ": " + *message);
   const MenuContext& context = std::get<ContextDocument>(loaded).context();
   PosixFileStore store;
-  const ExportOutcome outcome = exportMasterFile(
-      ExportRequest{line.exportFormat, context.masterFileName, context.labelFileName, line.outputPath}, store);
+  const ExportOutcome outcome =
+      exportMasterFile(ExportRequest{line.exportFormat, context.masterFileName, context.labelFileName, line.outputPath,
+                                     line.contextPath, context.indexFileName, context.indexHeaderFileName},
+                       store);
   for (const std::string& message : outcome.messages) std::fprintf(stderr, "addrlist: %s\n", message.c_str());
   return outcome.status;
 }

@@ -10,8 +10,6 @@
 namespace addrlist {
 namespace {
 
-constexpr float kMasterListingOption = 11;
-
 void endWithoutContext(Run& run) {
   run.files.closeAll();
   run.console.clear();
@@ -19,7 +17,7 @@ void endWithoutContext(Run& run) {
 }
 
 [[noreturn]] void dispatch(Run& run) {
-  if (run.context.optionNumber == kMasterListingOption) runMasterListing(run);
+  if (run.context.optionNumber == Option::masterListing) runMasterListing(run);
   runIndexListing(run);
 }
 
@@ -48,7 +46,7 @@ void keepKeysLiveWhileThePrinterWaits(Run& run) {
 }  // namespace
 
 int runProgram(Run& run, const MenuHandOver& handOver) {
-  if (run.context.contextPresent == 0) {
+  if (!run.context.contextPresent) {
     endWithoutContext(run);
     return 0;
   }

@@ -14,15 +14,15 @@ void showPrinterWarning(Run& run) {
   Console& console = run.console;
   console.clear();
   console.locate(12, 16, true);
-  console.setColours(31, 0);
+  console.setColours(blinking(Colour::brightWhite), Colour::black);
   console.writeLine("TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   pauseSteps(console, 10000);
   console.clear();
   console.locate(12, 35, true);
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.writeLine(" THANK YOU. ");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   // The retry follows at once and may take a while (a printer slow to
   // answer): the user sees the thanks now, not at the next wait.
   console.present();

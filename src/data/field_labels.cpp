@@ -43,7 +43,7 @@ FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name) {
 }
 
 FieldLabels readFieldLabels(RecordFiles& files, const std::string& name) {
-  if (name.empty() || !files.lengthIfPresent(name)) return defaultFieldLabels();
+  if (name.empty() || !files.isPresent(name)) return defaultFieldLabels();
   return labelsOf(files, files.openPresent(name, kLabelRecordLength));
 }
 

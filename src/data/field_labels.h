@@ -25,7 +25,8 @@ FieldLabels defaultFieldLabels();
 FieldLabels loadFieldLabels(RecordFiles& files, const std::string& name);
 
 // The same without changing anything on the disk: a missing file gives the
-// defaults and is not created. Other files stay open.
+// defaults and is not created; a named pipe or a device is refused by the
+// open, as in loadFieldLabels. Other files stay open.
 FieldLabels readFieldLabels(RecordFiles& files, const std::string& name);
 
 }  // namespace addrlist

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace addrlist {
 namespace {
@@ -20,7 +21,7 @@ void RecordFiles::closeAll() {
 }
 
 RecordFiles::FileId RecordFiles::add(FileStore::Handle handle, std::size_t recordLength) {
-  files_.push_back(OpenFile{handle, recordLength, {}, 0, 0});
+  files_.push_back(OpenFile{handle, recordLength, std::numeric_limits<std::uint64_t>::max() / recordLength, {}, 0, 0});
   return files_.size() - 1;
 }
 
@@ -43,9 +44,13 @@ std::optional<std::uint64_t> RecordFiles::lengthIfPresent(const std::string& nam
   return trap_.performStep([&] { return store_.sizeIfPresent(name); });
 }
 
+bool RecordFiles::isPresent(const std::string& name) {
+  return trap_.performStep([&] { return store_.identityOf(name).has_value(); });
+}
+
 bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   OpenFile& file = get(id);
-  if (n == 0) {
+  if (n == 0 || n > file.lastNumber) {
     std::fill(record.begin(), record.end(), '\0');
     return false;
   }

@@ -36,6 +36,8 @@ class RecordFiles {
   // regular file (a named pipe, a device); the file is neither opened nor
   // created, and a file with content is not touched.
   std::optional<std::uint64_t> lengthIfPresent(const std::string& name);
+  // Whether there is a file of any kind at name; nothing is opened.
+  bool isPresent(const std::string& name);
   // Reads record n (from 1) into record, which is recordLength bytes.
   // Returns false when the file holds no whole record n (end of file); the
   // record then holds the bytes of the part that the file has, if any, and
@@ -52,7 +54,7 @@ class RecordFiles {
   RecordView view(FileId id, std::uint64_t n, std::span<char> spare) {
     // The usual case, inline: a listing views every record of a file in
     // turn, nearly all of them in the block in hand.
-    if (id < files_.size() && files_[id] && n > 0) {
+    if (id < files_.size() && files_[id] && n > 0 && n <= files_[id]->lastNumber) {
       const OpenFile& file = *files_[id];
       const std::uint64_t offset = (n - 1) * file.recordLength;
       if (spare.size() == file.recordLength && offset >= file.blockOffset &&
@@ -75,6 +77,9 @@ class RecordFiles {
   struct OpenFile {
     FileStore::Handle handle;
     std::size_t recordLength;
+    // The last record number whose bytes lie within 64-bit offsets: any
+    // later one is past the end of every file, its offset would wrap.
+    std::uint64_t lastNumber;
     // The block in hand: one read serves many records.
     std::vector<char> block;
     std::uint64_t blockOffset = 0;

@@ -157,7 +157,7 @@ void Console::wipeTypedLine(int startRow, int startColumn, std::size_t length) {
   locate(startRow, startColumn, cursorVisible());
 }
 
-float Console::inputNumber(std::string_view prompt) {
+DecimalNumber Console::inputNumber(std::string_view prompt) {
   write(prompt);
   const int startRow = row();
   const int startColumn = column();

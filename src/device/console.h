@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "device/key.h"
+#include "device/number_text.h"
 #include "device/screen_model.h"
 #include "device/terminal.h"
 #include "platform/clock.h"
@@ -65,10 +66,10 @@ class Console : public ScreenModel {
   // Writes the prompt, reads one line typed with echo and Backspace, ended
   // by Enter; the cursor is then at the start of the next row.
   std::string inputLine(std::string_view prompt);
-  // Line input of a number: an empty line is 0; a line that is not a
-  // number is refused with a beep, its characters are wiped and the line
-  // is read again.
-  float inputNumber(std::string_view prompt);
+  // Line input of a number, read exactly: an empty line is 0; a line that
+  // is not a number is refused with a beep, its characters are wiped and
+  // the line is read again.
+  DecimalNumber inputNumber(std::string_view prompt);
   // A pause of steps delay steps; nothing is shown or read, typed keys stay
   // queued. A pause of no length is no wait: the before-wait hook does not
   // run.

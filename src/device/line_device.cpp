@@ -41,6 +41,6 @@ void LineDevice::writeBlanks(int count) {
   writeComposed(scratch_, [&](LineComposer& c) { c.writeBlanks(count); });
 }
 
-void LineDevice::writeNumber(float value) { write(numberForm(value)); }
+void LineDevice::writeNumber(std::int64_t value) { write(numberForm(value)); }
 
 }  // namespace addrlist

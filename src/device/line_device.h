@@ -3,6 +3,7 @@
 // screen with its 80 columns, the printer with its line width. The device
 // keeps the current column and only says how a run of characters and a
 // line end are put out.
+#include <cstdint>
 #include <string_view>
 
 #include "device/line_composer.h"
@@ -25,7 +26,7 @@ class LineDevice {
   void moveToColumn(int column);
   void writeBlanks(int count);
   // numberForm(value), placed like any other text.
-  void writeNumber(float value);
+  void writeNumber(std::int64_t value);
 
   // One operation for a text composed in memory: the operation begins
   // (the device may notice the return-to-menu key), compose(composer)

@@ -28,10 +28,10 @@ void ScreenModel::locate(int row, int column, bool visible) {
   ++changes_;
 }
 
-void ScreenModel::setColours(int foreground, int background) {
+void ScreenModel::setColours(Ink foreground, Colour background) {
   beforeOperation();
-  foreground_ = std::clamp(foreground, 0, 31);
-  background_ = std::clamp(background, 0, 7);
+  foreground_ = foreground.number();
+  background_ = std::min(static_cast<int>(background), static_cast<int>(Colour::white));
 }
 
 std::string ScreenModel::rowText(int row) const {

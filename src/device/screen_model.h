@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "device/colour.h"
 #include "device/line_device.h"
 
 namespace addrlist {
@@ -26,7 +27,9 @@ class ScreenModel : public LineDevice {
 
   void clear();
   void locate(int row, int column, bool cursorVisible);
-  void setColours(int foreground, int background);
+  // The background is one of the first eight colours; a brighter one is
+  // drawn as white.
+  void setColours(Ink foreground, Colour background);
 
   int row() const { return row_; }
   bool cursorVisible() const { return cursorVisible_; }

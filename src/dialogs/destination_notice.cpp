@@ -8,11 +8,11 @@ namespace addrlist {
 void showDestinationNotice(Run& run) {
   Console& console = run.console;
   console.lineEnd();
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write(" OUTPUT WILL BE TO THE ");
   console.write(run.toPrinter() ? "PRINTER. " : "SCREEN. ");
   console.write("PLEASE NOTE MESSAGE IMMEDIATELY PRECEDING.");
-  console.setColours(12, 0);
+  console.setColours(Colour::brightRed, Colour::black);
   console.lineEnd();
   console.lineEnd();
   writePressAnyKey(console, " KEY TO CONTINUE.");

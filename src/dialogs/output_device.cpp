@@ -20,24 +20,21 @@ void askAgainOnRow7(Console& console) {
 }
 
 void openScreen(Run& run) {
-  run.context.lineWidth = 0;
+  run.context.lineWidth = LineWidth::screen;
 }
 
-void openPrinter(Run& run) {
+void openPrinter(Run& run, LineWidth width) {
+  run.context.lineWidth = width;
   Console& console = run.console;
   console.lineEnd();
   console.lineEnd();
   console.writeLine(std::string(79, ' '));  // clears an earlier error message
-  run.printer.setLineWidth(run.context.lineWidth == 80 ? 80 : 132);
+  run.printer.setLineWidth(width == LineWidth::columns80 ? 80 : 132);
   run.printer.open();
 }
 
 void showWidthError(Console& console) {
-  console.lineEnd();
-  console.lineEnd();
-  console.setColours(15, 0);
-  console.writeLine("ERROR. PRINTER'S-LINE-WIDTH NOT `80',`132' NOR AN `S'. RE-ENTER.");
-  console.setColours(7, 0);
+  writeErrorLine(console, "ERROR. PRINTER'S-LINE-WIDTH NOT `80',`132' NOR AN `S'. RE-ENTER.");
 }
 
 }  // namespace
@@ -55,9 +52,11 @@ void selectOutputDevice(Run& run) {
       openScreen(run);
       return;
     }
-    run.context.lineWidth = leadingNumber(answer);
-    if (run.context.lineWidth == 80 || run.context.lineWidth == 132) {
-      openPrinter(run);
+    // The answer's numeric value decides; a refused one leaves lineWidth
+    // as it was handed over, which function key 1 then finds.
+    const float width = leadingNumber(answer);
+    if (width == 80 || width == 132) {
+      openPrinter(run, width == 80 ? LineWidth::columns80 : LineWidth::columns132);
       return;
     }
     showWidthError(console);

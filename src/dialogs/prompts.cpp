@@ -4,12 +4,17 @@ namespace addrlist {
 
 void drawEnterSymbol(Console& console) { console.write("\x11\xc4\xc4\xd9"); }
 
+void writeErrorLine(Console& console, std::string_view message, int column) {
+  console.lineEnd();
+  console.lineEnd();
+  console.setColours(Colour::brightWhite, Colour::black);
+  console.moveToColumn(column);
+  console.writeLine(message);
+  console.setColours(Colour::white, Colour::black);
+}
+
 void showYesNoError(Console& console) {
-  console.lineEnd();
-  console.lineEnd();
-  console.setColours(15, 0);
-  console.writeLine("ERROR. ANSWER MUST BE EITHER A `Y'(YES) OR AN `N'(NO), ONLY. PLEASE TRY AGAIN.");
-  console.setColours(7, 0);
+  writeErrorLine(console, "ERROR. ANSWER MUST BE EITHER A `Y'(YES) OR AN `N'(NO), ONLY. PLEASE TRY AGAIN.");
   console.lineEnd();
   console.lineEnd();
 }
@@ -19,13 +24,13 @@ std::string keyText(const Key& key) {
 }
 
 void writePressAnyKey(Console& console, std::string_view rest) {
-  console.setColours(12, 0);
+  console.setColours(Colour::brightRed, Colour::black);
   console.write("PRESS ");
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write(" ANY ");
-  console.setColours(12, 0);
+  console.setColours(Colour::brightRed, Colour::black);
   console.writeLine(rest);
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 }  // namespace addrlist

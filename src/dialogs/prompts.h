@@ -12,6 +12,10 @@ namespace addrlist {
 // tells the user to end the input with Enter.
 void drawEnterSymbol(Console& console);
 
+// The dialogs' error line: two line ends, then message in bright white
+// from column on, ended as a line, and back to white on black.
+void writeErrorLine(Console& console, std::string_view message, int column = 1);
+
 // The error message for an answer that is neither Y nor N.
 void showYesNoError(Console& console);
 

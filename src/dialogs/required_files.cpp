@@ -15,18 +15,18 @@ void beepThreeTimes(Console& console) {
 // The end that both missing-file reports share.
 void reportTail(Run& run) {
   Console& console = run.console;
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.lineEnd();
   beepThreeTimes(console);
   showReturnPrompt(run);
   run.keyIn = keyText(console.waitKey());
-  run.context.fileMissing = 1;
+  run.context.fileMissing = true;
 }
 
 void reportMissing(Run& run, const char* message) {
   Console& console = run.console;
   for (int i = 0; i < 4; ++i) console.lineEnd();
-  console.setColours(16, 7);
+  console.setColours(blinking(Colour::black), Colour::white);
   console.write(message);
   reportTail(run);
 }
@@ -60,10 +60,10 @@ void reportMissingIndexFile(Run& run) {
 void reportMissingIndexHeader(Run& run) {
   Console& console = run.console;
   console.clear();
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write(" A NECESSARY FILE IS MISSING. CANNOT PROCEED. SUGGEST YOU CREATE THIS FILE BY ");
   console.write(" PERFORMING OPTION-#-3, THEN RETURN TO PERFORM THIS OPTION-#-12, AGAIN.       ");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   beepThreeTimes(console);
   showReturnPrompt(run);
   run.keyIn = keyText(console.waitKey());

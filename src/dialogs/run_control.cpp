@@ -37,10 +37,10 @@ void waitWhileStopped(Run& run, const std::function<void()>& resumeStep) {
 void showStartingScreen(Run& run) {
   Console& console = run.console;
   emptyLines(console, 2);
-  console.setColours(2, 0);
+  console.setColours(Colour::green, Colour::black);
   console.writeLine("STARTING THE `PRINT'-OPERATION.");
   console.writeLine(std::string(31, '-'));
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.writeLine("PRESS `S' TO STOP PRINTING.");
   console.lineEnd();
   console.writeLine("PRESS `R' TO RETURN TO THE MAIN-MENU.");

@@ -1,7 +1,8 @@
 #include "dialogs/starting_entry.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "device/number_text.h"
@@ -31,11 +32,11 @@ int blanksBeforeNote(const std::string& countText) {
 }
 
 void showCountLine(Console& console, const std::string& countText) {
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.write(kCountStart);
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.write(countText);
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.write(kCountEnd);
   console.writeBlanks(blanksBeforeNote(countText));
   console.write(kZeroNote);
@@ -45,14 +46,14 @@ void showCountLine(Console& console, const std::string& countText) {
 // that fills row 3 to column 80 has ended its row already.
 void showEnterField(Console& console) {
   console.locate(kAnswerRow, kEnterFieldColumn, false);
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.writeBlanks(2);
   drawEnterSymbol(console);
   console.writeBlanks(2);
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
-float readEntryNumber(Console& console) {
+DecimalNumber readEntryNumber(Console& console) {
   // The answer of a refused attempt is wiped before the next one.
   console.locate(kAnswerRow, kAnswerColumn, false);
   console.writeBlanks(ScreenModel::kColumns - kAnswerColumn + 1);
@@ -61,43 +62,27 @@ float readEntryNumber(Console& console) {
 }
 
 void showRangeError(Console& console, const std::string& countText) {
-  console.lineEnd();
-  console.lineEnd();
-  console.setColours(15, 0);
-  console.moveToColumn(16);
-  console.writeLine("ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.");
-  console.setColours(7, 0);
+  writeErrorLine(console, "ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.", 16);
 }
 
 }  // namespace
 
-std::string entryCountText(float entryCount) {
-  // A count is a whole number, shown as its digits however many there are
-  // (the number form would give 1.000002e+07 for ten million).
-  if (entryCount >= 0 && entryCount < 1e18f && std::floor(entryCount) == entryCount) {
-    return std::to_string(static_cast<long long>(entryCount));
-  }
-  const std::string form = numberForm(entryCount);
-  const std::size_t first = form.front() == ' ' ? 1 : 0;
-  return form.substr(first, form.size() - first - 1);
-}
-
 void askStartingEntry(Run& run) {
   Console& console = run.console;
   console.clear();
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.writeLine("ENTER THE NUMBER OF THE ENTRY(THE POINT) WHERE THE PROCESSING IS TO BEGIN.");
   console.lineEnd();
-  // The master file's count as it was counted, exact past the 16,777,216
-  // that a single-precision number holds exactly.
-  const std::string countText = run.masterRecordCount ? std::to_string(*run.masterRecordCount) : entryCountText(run.context.entryCount);
+  // The count as its digits, without the blanks of the number form.
+  const std::string countText = std::to_string(run.context.entryCount);
   for (;;) {
     showCountLine(console, countText);
     showEnterField(console);
-    const float number = readEntryNumber(console);
-    if (number >= 0 && number <= run.context.entryCount) {
+    // The number as typed, exactly: compared before it is made whole.
+    const DecimalNumber number = readEntryNumber(console);
+    if (number.compare(0) >= 0 && number.compare(run.context.entryCount) <= 0) {
       // A fraction counts as the whole entry it lies in.
-      const float whole = std::floor(number);
+      const std::int64_t whole = number.towardZero();
       run.context.startEntry = whole >= 1 ? whole - 1 : 0;
       return;
     }

@@ -1,7 +1,5 @@
 #include "export/master_export.h"
 
-#include <sys/stat.h>
-
 #include "data/counted_entry.h"
 #include "data/display_record.h"
 #include "data/field_labels.h"
@@ -11,6 +9,7 @@
 #include "export/csv_rows.h"
 #include "export/entry_texts.h"
 #include "export/export_output.h"
+#include "export/output_refusal.h"
 #include "export/vcard_cards.h"
 
 namespace addrlist {
@@ -22,21 +21,6 @@ constexpr int kBadInput = 2;
 struct InputError {
   std::string message;
 };
-
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  return !a.empty() && !b.empty() && ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// An output that would replace one of the inputs is refused.
-void checkOutputIsNoInput(const ExportRequest& request) {
-  if (request.outputPath == "-") return;
-  if (sameFile(request.outputPath, request.masterFileName) || sameFile(request.outputPath, request.labelFileName)) {
-    throw InputError{request.outputPath + ": the output would replace an input file"};
-  }
-}
 
 FieldLabels labelsOf(const ExportRequest& request, RecordFiles& files) {
   try {
@@ -75,7 +59,21 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
   }
 }
 
+// "CONTEXT: " in front of a message about the context itself.
+std::string aboutTheContext(const ExportRequest& request, const std::string& message) {
+  return request.contextPath.empty() ? message : request.contextPath + ": " + message;
+}
+
 void exportEntries(const ExportRequest& request, FileStore& store, std::vector<std::string>& messages) {
+  if (request.masterFileName.empty()) {
+    throw InputError{aboutTheContext(request, "the context names no master file (masterFileName)")};
+  }
+  const std::vector<ContextFile> contextFiles = {
+      {"context file", request.contextPath},     {"master file", request.masterFileName},
+      {"label file", request.labelFileName},     {"index file", request.indexFileName},
+      {"index header file", request.indexHeaderFileName},
+  };
+  if (auto refusal = outputRefusal(request.outputPath, contextFiles, store)) throw InputError{*refusal};
   TrapSlot noTrap;
   RecordFiles files(store, noTrap);
   const FieldLabels labels = labelsOf(request, files);
@@ -93,7 +91,6 @@ void exportEntries(const ExportRequest& request, FileStore& store, std::vector<s
     messages.push_back(request.masterFileName + ": the last record is partial (" + std::to_string(rest) + " of " +
                        std::to_string(kMasterRecordLength) + " bytes) and is left out");
   }
-  checkOutputIsNoInput(request);
   ExportOutput output(request.outputPath);
   if (request.format == ExportFormat::csv) appendCsvHeader(output.buffer(), labels);
   writeEntries(request, files, master, count, output);

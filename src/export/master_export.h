@@ -1,7 +1,8 @@
 #pragma once
 // The export of the master data file: its counted entries, in file order,
 // as CSV or vCard, with the labels of its label file. Reads the files that
-// the context names and changes nothing on the disk but the output.
+// the context names and changes nothing on the disk but the output, which
+// may be none of the context's files.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct ExportRequest {
   std::string masterFileName;
   std::string labelFileName;  // empty: the default labels
   std::string outputPath;     // "-": the standard output
+  // The context file the names come from, as given on the command line.
+  std::string contextPath = {};
+  // The other files that the context names: the export writes none of
+  // them, nor the context, nor the master and label files.
+  std::string indexFileName = {};
+  std::string indexHeaderFileName = {};
 };
 
 struct ExportOutcome {

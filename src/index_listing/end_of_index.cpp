@@ -14,11 +14,11 @@ bool allBytesAre(std::string_view key, char byte) {
 
 }  // namespace
 
-bool marksEndOfIndex(std::string_view indexKey, std::uint64_t entryNumber, float entryCount) {
+bool marksEndOfIndex(std::string_view indexKey, std::int64_t entryNumber, std::int64_t entryCount) {
   if (allBytesAre(indexKey, '*')) return true;
   if (allBytesAre(indexKey, '\0')) return true;
   // A key shorter than 8 bytes never begins with 8 blanks.
-  if (static_cast<double>(entryNumber) >= entryCount && indexKey.starts_with(kEightBlanks)) return true;
+  if (entryNumber >= entryCount && indexKey.starts_with(kEightBlanks)) return true;
   return !indexKey.empty() && indexKey.front() == kEndOfFileByte;
 }
 

@@ -9,6 +9,6 @@ namespace addrlist {
 // (also what a read past the last record gives), a key that begins with 8
 // blanks at an entry number of entryCount or more, and a key that begins
 // with the byte of code 26. Such a record is not listed.
-bool marksEndOfIndex(std::string_view indexKey, std::uint64_t entryNumber, float entryCount);
+bool marksEndOfIndex(std::string_view indexKey, std::int64_t entryNumber, std::int64_t entryCount);
 
 }  // namespace addrlist

@@ -40,10 +40,10 @@ void writeColumnHeadings(LineDevice& out) {
 
 void writeIndexScreenHeading(Run& run) {
   Console& console = run.console;
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   writeTitleWithDate(run, console, kScreenTitle);
   writeFileTitle(run, console);
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   writeColumnHeadings(console);
 }
 

@@ -27,9 +27,9 @@ constexpr std::size_t kNumberColumn = 35;
 
 void writeTitle(Console& console) {
   console.clear();
-  console.setColours(10, 0);
+  console.setColours(Colour::brightGreen, Colour::black);
   console.writeLine("OPTION-#12. PRINTING SORTED-NAME INDEX-FILE ENTRIES FROM DISK");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 void writeFirstHeading(Run& run) {
@@ -44,7 +44,7 @@ void writeFirstHeading(Run& run) {
 // The key as stored, every byte of it, then the entry number; a key that
 // reaches column 35 is followed by one blank instead. The line is composed
 // and put out as one operation.
-void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexKey, float entryNumber) {
+void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexKey, std::int64_t entryNumber) {
   out.writeComposed(line, [&](LineComposer& entry) {
     entry.write(indexKey);
     if (indexKey.size() < kNumberColumn) {
@@ -64,20 +64,19 @@ void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexK
   LineComposer line;
   std::function<void()> resumeStep;
   if (!run.toPrinter()) resumeStep = [&run] { writeIndexScreenHeading(run); };
-  auto entryNumber = static_cast<std::uint64_t>(run.context.startEntry);
   for (;;) {
-    ++entryNumber;
-    run.context.startEntry = static_cast<float>(entryNumber);
-    readIndexEntry(run, index, entryNumber);
+    const std::int64_t entryNumber = ++run.context.startEntry;
+    readIndexEntry(run, index, static_cast<std::uint64_t>(entryNumber));
     if (marksEndOfIndex(index.indexKey(), entryNumber, run.context.entryCount)) finishListing(run);
-    writeEntryLine(out, line, index.indexKey(), run.context.startEntry);
+    writeEntryLine(out, line, index.indexKey(), entryNumber);
     pollRunControl(run, resumeStep);
   }
 }
 
-std::string refusedKeyLengthNote(const Run& run) {
-  // The number as the screen would show it, without its blanks.
-  std::string length = numberForm(run.context.indexKeyLength);
+std::string refusedKeyLengthNote(const Run& run, float indexKeyLength) {
+  // The number as the header holds it, as the screen would show it,
+  // without its blanks.
+  std::string length = numberForm(indexKeyLength);
   while (!length.empty() && length.back() == ' ') length.pop_back();
   if (!length.empty() && length.front() == ' ') length.erase(0, 1);
   return run.context.indexHeaderFileName + ": the index key length " + length + " is not from 1 to " +
@@ -90,17 +89,17 @@ void runIndexListing(Run& run) {
   if (requiredFileMissing(run, run.context.indexHeaderFileName)) reportMissingIndexHeader(run);
   writeTitle(run.console);
   checkIndexFile(run);
-  if (run.context.fileMissing == 1) returnToMenu(false);
+  if (run.context.fileMissing) returnToMenu(false);
   run.console.lineEnd();
   run.console.lineEnd();
   selectOutputDevice(run);
   run.files.closeAll();
-  readIndexHeader(run);
-  const auto keyWidth = indexKeyWidth(run.context.indexKeyLength);
+  const IndexHeaderFields header = readIndexHeader(run);
+  const auto keyWidth = indexKeyWidth(header.indexKeyLength);
   if (!keyWidth) {
     // The file system knows no other screen for this; the cause goes to
     // the standard error when the program ends.
-    run.endNotes.push_back(refusedKeyLengthNote(run));
+    run.endNotes.push_back(refusedKeyLengthNote(run, header.indexKeyLength));
     reportMissingIndexHeader(run);
   }
   SortedNameIndex index;

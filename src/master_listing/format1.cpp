@@ -132,8 +132,7 @@ bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answe
 
 [[noreturn]] void finishFormat1(Run& run) {
   MenuContext& context = run.context;
-  context.masterEntryCount =
-      static_cast<float>(run.listing.recordNumber - run.listing.nonEntryCount - 1);
+  context.masterEntryCount = run.listing.recordNumber - run.listing.nonEntryCount - 1;
   // The end reads every position that a listing may have stored, however
   // many the last suppression dialog took.
   bool suppressedField3 = false;
@@ -144,7 +143,7 @@ bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answe
   out.lineEnd();
   if (!run.toPrinter()) {
     run.console.lineEnd();
-    run.console.setColours(14, 0);
+    run.console.setColours(Colour::yellow, Colour::black);
   }
   out.write("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE =");
   out.writeNumber(context.masterEntryCount);

@@ -16,7 +16,7 @@
 namespace addrlist {
 namespace {
 
-bool isWide(const Run& run) { return run.context.lineWidth == 132; }
+bool isWide(const Run& run) { return run.context.lineWidth == LineWidth::columns132; }
 
 void blankSuppressedFields(Run& run) {
   DisplayRecord& d = run.display;

@@ -54,7 +54,7 @@ void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std:
 void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right, LineComposer& line) {
   run.channel().writeComposed(line, [&](LineComposer& row) {
     row.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
-    if (run.context.lineWidth == 132) {
+    if (run.context.lineWidth == LineWidth::columns132) {
       row.writeBlanks(1);
       row.lineEnd();
     }
@@ -92,17 +92,17 @@ TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
 
 void writeFormat3PageHeading(Run& run) {
   ++run.listing.pageNumber;
-  run.console.setColours(14, 0);
+  run.console.setColours(Colour::yellow, Colour::black);
   writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
     writeTitleLine(run, line, "T E L E P H O N E    L I S T (Opt.11/Format-3)", 48, 80);
     writeRuleLine(line, run.context.headingText);
   });
-  run.console.setColours(7, 0);
+  run.console.setColours(Colour::white, Colour::black);
 }
 
 void listFormat3(Run& run) {
-  const auto entryCount = static_cast<std::int64_t>(run.context.entryCount);
-  std::int64_t pageFirstEntry = static_cast<std::int64_t>(run.context.startEntry) + 1;
+  const std::int64_t entryCount = run.context.entryCount;
+  std::int64_t pageFirstEntry = run.context.startEntry + 1;
   bool rightColumnEnded = false;
   run.listing.pageNumber = 0;
   if (!run.toPrinter()) run.console.clear();

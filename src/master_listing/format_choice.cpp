@@ -37,19 +37,19 @@ std::string boxBottom(std::initializer_list<std::size_t> widths) {
 
 void writeOr(Console& console) {
   console.lineEnd();
-  console.setColours(16, 7);
+  console.setColours(blinking(Colour::black), Colour::white);
   console.writeLine(" or ");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.lineEnd();
 }
 
 void writeQuestion(Console& console) {
   console.clear();
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.write("WHICH FORMAT (");
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write("`1'/`2'/`3'");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.writeLine(") IS DESIRED?");
   console.lineEnd();
   console.lineEnd();
@@ -57,9 +57,9 @@ void writeQuestion(Console& console) {
 }
 
 void writeFormat1Box(Console& console, const FieldLabels& label) {
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.write("FORMAT-`1':    ");
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   console.locate(5, 13, true);
   console.write(boxTop({" REC-# ", " NAME-KEY ", label[7].substr(0, 17), " PHONE-NO. ", label[1].substr(0, 17)}));
   console.moveToColumn(13);
@@ -68,9 +68,9 @@ void writeFormat1Box(Console& console, const FieldLabels& label) {
 }
 
 void writeFormat2Box(Console& console, const FieldLabels& label) {
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.writeLine("FORMAT-`2':");
-  console.setColours(2, 0);
+  console.setColours(Colour::green, Colour::black);
   console.lineEnd();
   console.write(boxTop({" NAME-KEY ", " STREET ", " CITY ", " STATE ", " ZIP-CODE ", " PHONE-NO. ",
                         label[1].substr(0, 13), " DATE "}));
@@ -78,16 +78,16 @@ void writeFormat2Box(Console& console, const FieldLabels& label) {
 }
 
 void writeFormat3Box(Console& console) {
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.write("FORMAT-`3':    ");
-  console.setColours(11, 0);
+  console.setColours(Colour::brightCyan, Colour::black);
   console.write(boxTop({" NAME ", " PHONE-NO. "}) + " " + boxTop({" NAME ", " PHONE-NO. "}));
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.writeLine("   (2-Column Telephone-");
-  console.setColours(11, 0);
+  console.setColours(Colour::brightCyan, Colour::black);
   console.moveToColumn(16);
   console.write(boxBottom({6, 11}) + " " + boxBottom({6, 11}));
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.writeLine(std::string(11, ' ') + "List)");
 }
 
@@ -106,9 +106,9 @@ char chooseFormat(Run& run) {
     showAnswer(console, 21, 77, echoOf(key), true);
     if (key.isByte('1') || key.isByte('2') || key.isByte('3')) return static_cast<char>(key.byte);
     console.lineEnd();
-    console.setColours(15, 0);
+    console.setColours(Colour::brightWhite, Colour::black);
     console.write("ERROR. FORMAT-CODE MUST BE EITHER A `1', `2' OR A `3', ONLY. PLEASE TRY AGAIN.");
-    console.setColours(7, 0);
+    console.setColours(Colour::white, Colour::black);
   }
 }
 

@@ -6,9 +6,9 @@ namespace addrlist {
 
 void openMasterFile(Run& run) {
   run.masterFile.file = run.files.open(run.context.masterFileName, kMasterRecordLength);
-  const std::uint64_t records = wholeRecords(run.files.length(run.masterFile.file), kMasterRecordLength);
-  run.masterRecordCount = records;
-  run.context.entryCount = static_cast<float>(records);
+  // A file of 255-byte records has fewer than 2^63 of them.
+  run.context.entryCount =
+      static_cast<std::int64_t>(wholeRecords(run.files.length(run.masterFile.file), kMasterRecordLength));
 }
 
 bool readMasterRecord(Run& run, std::uint64_t n) {

@@ -20,18 +20,19 @@ namespace {
 
 void writeTitle(Console& console) {
   console.clear();
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   console.writeLine("OPTION-#11. PRINTING ABBREVIATED FORMAT / MASTER-FILE ENTRIES.");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
 }
 
 [[noreturn]] void startFormat2(Run& run) {
-  run.listing.linesPerPage = run.context.lineWidth == 132 ? 50 : 25;
+  const bool wide = run.context.lineWidth == LineWidth::columns132;
+  run.listing.linesPerPage = wide ? 50 : 25;
   setUpFormat2Headings(run);
-  if (run.context.lineWidth == 132) {
+  if (wide) {
     writeFormat2WidePageHeading(run);
   } else {
-    if (run.context.lineWidth == 0) run.console.clear();
+    if (!run.toPrinter()) run.console.clear();
     writeFormat2PageHeading(run);
   }
   listFormat2(run);
@@ -55,7 +56,7 @@ void runMasterListing(Run& run) {
   Console& console = run.console;
   writeTitle(console);
   checkMasterFile(run);
-  if (run.context.fileMissing == 1) returnToMenu(false);
+  if (run.context.fileMissing) returnToMenu(false);
   console.lineEnd();
   console.lineEnd();
   selectOutputDevice(run);
@@ -65,7 +66,7 @@ void runMasterListing(Run& run) {
   console.clear();
   chooseSuppressedFields(run, formatChoice);
   askStartingEntry(run);
-  run.listing.recordNumber = static_cast<std::int64_t>(run.context.startEntry) + 1;
+  run.listing.recordNumber = run.context.startEntry + 1;
   console.clear();
   showStartingScreen(run);
   showDestinationNotice(run);

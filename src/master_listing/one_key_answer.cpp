@@ -9,9 +9,9 @@ Key readAnswerKey(Console& console, int row, int column) {
 
 void showAnswer(Console& console, int row, int column, const std::string& text, bool cursorVisible) {
   console.locate(row, column, cursorVisible);
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write(" " + text + " ");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.lineEnd();
 }
 

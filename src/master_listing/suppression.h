@@ -1,6 +1,6 @@
 #pragma once
 // The field suppression that the three formats share.
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 
 #include "data/display_record.h"
@@ -9,13 +9,15 @@
 namespace addrlist {
 
 // Calls visit(fieldNumber) for positions 1 to positions of
-// suppressedFields, in order. A position that holds no whole number from 1
-// to 9 names no field and is passed over.
+// suppressedFields, in order. A position that holds no number from 1 to 9
+// names no field and is passed over, and so is every position past the
+// list.
 template <class Visit>
 void forEachFieldAt(const MenuContext& context, std::size_t positions, Visit&& visit) {
-  for (std::size_t position = 1; position <= positions; ++position) {
-    const float field = context.suppressedField(position);
-    if (field == std::floor(field) && field >= 1 && field <= 9) visit(static_cast<int>(field));
+  const std::size_t held = std::min(positions, context.suppressedFields.size());
+  for (std::size_t position = 1; position <= held; ++position) {
+    const int field = context.suppressedField(position);
+    if (field >= 1 && field <= 9) visit(field);
   }
 }
 

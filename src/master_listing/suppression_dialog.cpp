@@ -12,11 +12,11 @@ namespace {
 constexpr char kHorizontal = '\xcd';  // 205, the double line
 
 void writeQuestion(Console& console) {
-  console.setColours(6, 0);
+  console.setColours(Colour::brown, Colour::black);
   console.write("DO YOU WISH TO SUPPRESS THE ");
-  console.setColours(15, 0);
+  console.setColours(Colour::brightWhite, Colour::black);
   console.write("PRINTING/DISPLAYING");
-  console.setColours(6, 0);
+  console.setColours(Colour::brown, Colour::black);
   console.writeLine(" OF ANY FIELD(S)?  (`Y'/`N')");
 }
 
@@ -25,7 +25,7 @@ std::string answerOf(const Key& key) { return key.isByte(kEnter) ? std::string("
 
 void writeFieldList(Run& run, int maxFieldNumber) {
   Console& console = run.console;
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   console.locate(12, 1, false);
   console.write(std::string(80, kHorizontal));
   console.writeLine("FLD-#  FLD-NAME");
@@ -47,10 +47,10 @@ void writeFieldList(Run& run, int maxFieldNumber) {
 
 void showFieldNumberError(Console& console, int maxFieldNumber) {
   console.lineEnd();
-  console.setColours(31, 0);
+  console.setColours(blinking(Colour::brightWhite), Colour::black);
   console.writeLine("ERROR. FIELD-NO. NOT BETWEEN `1' AND `" + std::to_string(maxFieldNumber) +
                     "', NOR `E'. PLEASE TRY AGAIN.");
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.lineEnd();
   console.lineEnd();
 }
@@ -60,13 +60,13 @@ void enterFieldNumbers(Run& run, char formatChoice) {
   const int maxFieldNumber = formatChoice == '1' ? 5 : 8;
   run.listing.maxFieldNumber = maxFieldNumber;
   console.locate(5, 1, false);
-  console.setColours(7, 0);
+  console.setColours(Colour::white, Colour::black);
   console.writeLine("PRESS THE NUMBER (1-" + std::to_string(maxFieldNumber) +
                     ") OF THE FIELD(S) TO BE SUPPRESSED, ONE NUMBER AT A TIME.");
   console.lineEnd();
-  console.setColours(0, 7);
+  console.setColours(Colour::black, Colour::white);
   console.write(" PRESS AN `E' TO END. ");
-  console.setColours(14, 0);
+  console.setColours(Colour::yellow, Colour::black);
   console.lineEnd();
   std::size_t count = 0;
   run.context.suppressCount = 0;
@@ -78,8 +78,8 @@ void enterFieldNumbers(Run& run, char formatChoice) {
     const int n = digitOf(key);
     if (n >= 1 && n <= maxFieldNumber) {
       ++count;
-      run.context.suppressCount = static_cast<float>(count);
-      run.context.setSuppressedField(count, static_cast<float>(n));
+      run.context.suppressCount = static_cast<std::int64_t>(count);
+      run.context.setSuppressedField(count, n);
       console.locate(10, 1, false);
       console.write(std::string(79, ' '));  // removes an earlier error message
       console.locate(8, 68, false);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +117,38 @@ std::optional<std::uint64_t> PosixFileStore::sizeIfPresent(const std::string& pa
   // as absent, and so it is never deleted as an empty file.
   if (!S_ISREG(info.st_mode)) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::optional<FileIdentity> PosixFileStore::identityOf(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    fail(fileOpenErrorCode(errno), "cannot look at", path, errno);
+  }
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileIdentity> PosixFileStore::standardOutputIdentity() {
+  struct stat info {};
+  if (::fstat(STDOUT_FILENO, &info) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::string PosixFileStore::resolvedName(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path name = fs::absolute(path, error);
+  if (error) return path;
+  // As many links as the system itself follows in one name.
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links < kMostLinks && fs::is_symlink(fs::symlink_status(name, error)); ++links) {
+    const fs::path target = fs::read_symlink(name, error);
+    if (error) break;
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(name, error);
+  return (error ? name.lexically_normal() : resolved).string();
 }
 
 }  // namespace addrlist

@@ -1,5 +1,6 @@
 #include "platform/replacement_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -40,6 +41,21 @@ std::string fileNamedBy(const std::string& path) {
   return resolved;
 }
 
+// The name of the temporary file beside name in folder: ".NAME.XXXXXX",
+// with NAME cut short where the whole would be longer than the folder
+// allows a name to be. It only has to be unique in the folder, which the
+// six letters that mkstemp fills in make it.
+std::string temporaryNameFor(const std::string& folder, const std::string& name) {
+  constexpr std::string_view kSuffix = ".XXXXXX";
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const std::size_t limit = longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+  const std::size_t room = limit > kSuffix.size() + 1 ? limit - kSuffix.size() - 1 : 0;
+  std::string temporary = folder + "/.";
+  temporary.append(name, 0, std::min(name.size(), room));
+  temporary += kSuffix;
+  return temporary;
+}
+
 mode_t newFileMode(const std::string& path) {
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
@@ -54,7 +70,7 @@ ReplacementFile::ReplacementFile(std::string path)
     : path_(std::move(path)),
       target_(fileNamedBy(path_)),
       folder_(folderOf(target_)),
-      temporary_(folder_ + "/." + nameOf(target_) + ".XXXXXX") {
+      temporary_(temporaryNameFor(folder_, nameOf(target_))) {
   // Created and held as one step: a signal that ends the program removes
   // the file it holds, and none can come in between.
   const SignalsHeldBack heldBack;

@@ -43,18 +43,15 @@ struct Run {
   // The key of the last poll or one-key wait; empty when none was waiting.
   std::string keyIn;
   MasterDataFile masterFile;
-  // The number of whole records of the master file, as counted when it was
-  // opened; entryCount of the context holds it as a single-precision number.
-  std::optional<std::uint64_t> masterRecordCount;
   DisplayRecord display;
   ListingRun listing;
   // The output channel of the listing, as the output-device dialog chose
   // it: the printer at a line width of 80 or 132, else the screen.
-  bool toPrinter() const { return context.lineWidth != 0; }
+  bool toPrinter() const { return context.lineWidth != LineWidth::screen; }
   LineDevice& channel() { return toPrinter() ? static_cast<LineDevice&>(printer) : console; }
   // The option that runs, as dispatch chooses it: 11, or 12 for any other
   // value.
-  int option() const { return context.optionNumber == 11 ? 11 : 12; }
+  int option() const { return context.optionNumber == Option::masterListing ? 11 : 12; }
   void record(std::string_view what) const {
     if (log != nullptr) log->record(option(), what);
   }

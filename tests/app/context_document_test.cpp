@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace addrlist {
@@ -29,11 +31,11 @@ TEST(ContextDocument, ReadsEveryFieldAndMissingKeysReadAsZeroOrEmpty) {
   })");
   const MenuContext& c = document.context();
   EXPECT_EQ(c.indexKeyLength, 25);
-  EXPECT_EQ(c.contextPresent, 1);
-  EXPECT_EQ(c.entryCount, 2.5f);
-  EXPECT_EQ(c.optionNumber, 11);
+  EXPECT_TRUE(c.contextPresent);
+  EXPECT_EQ(c.entryCount, 2);  // a count: the fraction is dropped
+  EXPECT_EQ(c.optionNumber, Option::masterListing);
   EXPECT_EQ(c.answerKey, "Y");
-  EXPECT_EQ(c.lineWidth, 132);
+  EXPECT_EQ(c.lineWidth, LineWidth::columns132);
   EXPECT_EQ(c.headingText, "TITLE");
   EXPECT_EQ(c.masterFileName, "m.dat");
   EXPECT_EQ(c.startEntry, 0);
@@ -56,7 +58,7 @@ TEST(ContextDocument, HandsBackUnknownKeysAndUntouchedFieldsAsTheyCame) {
   const ContextDocument document = parsed(text);
   MenuContext now = document.context();
   now.startEntry = 7;
-  now.fileMissing = 1;
+  now.fileMissing = true;
   const Json back = Json::parse(document.render(now));
   const Json original = Json::parse(text);
   for (const char* key : {"menuState", "entryCount", "indexKeyLength", "headingText", "suppressedFields", "optionNumber"}) {
@@ -67,16 +69,70 @@ TEST(ContextDocument, HandsBackUnknownKeysAndUntouchedFieldsAsTheyCame) {
   EXPECT_EQ(back.size(), original.size() + 2);
 }
 
-TEST(ContextDocument, WritesChangedNumbersAsTheSameSinglePrecisionValue) {
-  const ContextDocument document = parsed(R"({"startEntry": 1})");
+// Counts and entry numbers as JSON integers with all their digits, flags as
+// 1 and 0, line widths as their columns; keys that the file did not have
+// follow it in the order of the fields.
+TEST(ContextDocument, WritesChangedNumbersInTheFormTheMenuProgramReads) {
+  const ContextDocument document = parsed(R"({"startEntry": 1, "lineWidth": 80, "fileMissing": 1})");
   MenuContext now = document.context();
-  now.startEntry = 0.1f;
+  now.startEntry = 16'777'217;
   now.masterEntryCount = 300;
+  now.entryCount = 9'007'199'254'740'993;  // 2^53 + 1, which no double holds
+  now.fileMissing = false;
+  now.lineWidth = LineWidth::columns132;
   now.answerKey = "y";
+  EXPECT_EQ(document.render(now), "{\n  \"startEntry\": 16777217,\n  \"lineWidth\": 132,\n  \"fileMissing\": 0,\n"
+                                  "  \"entryCount\": 9007199254740993,\n  \"masterEntryCount\": 300,\n"
+                                  "  \"answerKey\": \"y\"\n}\n");
+  now.fileMissing = true;
+  now.lineWidth = LineWidth::screen;
   const Json back = Json::parse(document.render(now));
-  EXPECT_EQ(back["startEntry"].dump(), "0.1");
-  EXPECT_EQ(back["masterEntryCount"].dump(), "300");
-  EXPECT_EQ(back["answerKey"], "y");
+  EXPECT_EQ(back["fileMissing"].dump(), "1");
+  EXPECT_EQ(back["lineWidth"].dump(), "0");
+}
+
+TEST(ContextDocument, WholeNumbersAreReadExactly) {
+  const MenuContext c = parsed(R"({"entryCount": 9007199254740993, "startEntry": 16777217, "masterEntryCount": 1e3,
+                                   "suppressCount": 18446744073709551615})")
+                            .context();
+  EXPECT_EQ(c.entryCount, 9'007'199'254'740'993);
+  EXPECT_EQ(c.startEntry, 16'777'217);
+  EXPECT_EQ(c.masterEntryCount, 1000);
+  EXPECT_EQ(c.suppressCount, std::numeric_limits<std::int64_t>::max());  // the largest it holds
+}
+
+// A number that its field cannot hold as it is is read as what it means to
+// the run, and handed back as it came unless the run gives the field a
+// value of its own.
+TEST(ContextDocument, NumbersThatDoNotFitTheirFieldAreReadForWhatTheyMeanAndHandedBackAsTheyCame) {
+  const std::string text = R"({"contextPresent": 0.5, "optionNumber": 11.5, "lineWidth": 100, "fileMissing": 2,
+    "entryCount": 2.5, "startEntry": -0.5, "indexKeyLength": 1e30, "suppressedFields": [3.5, 1e10, -3, 4]})";
+  const ContextDocument document = parsed(text);
+  const MenuContext& c = document.context();
+  EXPECT_TRUE(c.contextPresent);                        // not 0
+  EXPECT_EQ(c.optionNumber, Option::indexListing);     // not 11
+  EXPECT_EQ(c.lineWidth, LineWidth::other);            // not the screen, no printer width
+  EXPECT_FALSE(c.fileMissing);                          // not 1
+  EXPECT_EQ(c.entryCount, 2);                           // toward 0
+  EXPECT_EQ(c.startEntry, 0);
+  EXPECT_EQ(c.indexKeyLength, std::numeric_limits<std::int64_t>::max());
+  // 3.5 and 1e10 name no field, as 0 does.
+  EXPECT_EQ(c.suppressedFields, (std::vector<int>{0, 0, -3, 4, 0, 0, 0, 0, 0}));
+  const Json original = Json::parse(text);
+  EXPECT_EQ(Json::parse(document.render(c)), original);
+
+  MenuContext now = c;
+  now.entryCount = 2;  // the value as taken: no change
+  now.startEntry = 4;
+  now.fileMissing = true;
+  now.lineWidth = LineWidth::screen;
+  now.setSuppressedField(1, 5);
+  Json expected = original;
+  expected["startEntry"] = 4;
+  expected["fileMissing"] = 1;
+  expected["lineWidth"] = 0;
+  expected["suppressedFields"][0] = 5;
+  EXPECT_EQ(Json::parse(document.render(now)).dump(), expected.dump());
 }
 
 TEST(ContextDocument, SuppressedFieldsKeepPositionsBeyondThoseWritten) {
@@ -115,6 +171,16 @@ TEST(ContextDocument, MalformedFilesAreRefusedWithTheReason) {
   for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.reason), std::string::npos) << c.text << ": " << errorOf(c.text);
 }
 
+// A file name is handed to the system as a C string: a NUL would cut it
+// short, and a name that is not the one written would be used. Other texts
+// may hold byte 0.
+TEST(ContextDocument, AFileNameHoldingANulIsRefused) {
+  for (const char* key : {"masterFileName", "labelFileName", "indexFileName", "indexHeaderFileName"}) {
+    const std::string text = std::string(R"({"headingText": "A\u0000B", ")") + key + R"(": "MASTER.DAT\u0000junk"})";
+    EXPECT_EQ(errorOf(text), std::string(key) + " holds a NUL character (\\u0000), which no file name can hold") << key;
+  }
+}
+
 TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
   const struct {
     const char* text;
@@ -134,6 +200,28 @@ TEST(ContextDocument, ASyntaxErrorSaysWhereAndWhatWasExpected) {
     EXPECT_EQ(errorOf(c.text), c.message) << c.text;
     EXPECT_EQ(errorOf(c.text).find("json.exception"), std::string::npos);
   }
+}
+
+// A \u escape of one half of a surrogate pair stands for no character: the
+// message names the escape as written and where it begins.
+TEST(ContextDocument, AnUnpairedSurrogateIsNamedWhereItIs) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"x": "\ud800"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: it must "
+                             "be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {"{\n  \"x\": \"ab\\uDBFFx\"}", "not valid JSON: line 2, column 11: the escape \\uDBFF is an unpaired "
+                                     "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\ud800\u0041"})", "not valid JSON: line 1, column 8: the escape \\ud800 is an unpaired surrogate: "
+                                   "it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+      {R"({"x": "\udc00"})", "not valid JSON: line 1, column 8: the escape \\udc00 is an unpaired surrogate: it must "
+                             "follow a high surrogate (\\ud800 to \\udbff)"},
+      // An escaped backslash before the u is no escape of its own.
+      {R"({"x": "\\u0041\\\ud800"})", "not valid JSON: line 1, column 17: the escape \\ud800 is an unpaired "
+                                      "surrogate: it must be followed by a low surrogate (\\udc00 to \\udfff)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
 }
 
 // Arrays and objects nest at most kDeepestNesting deep; deeper ones are

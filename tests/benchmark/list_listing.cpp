@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   Run run(console, printer, files, trap);
   run.context.masterFileName = argv[2];
   run.context.headingText = std::string(79, '=');
-  run.context.lineWidth = width == "132" ? 132 : 80;
+  run.context.lineWidth = width == "132" ? LineWidth::columns132 : LineWidth::columns80;
   run.context.answerKey = "N";
   run.fieldLabel = defaultFieldLabels();
   printer.setLineWidth(width == "132" ? 132 : 80);

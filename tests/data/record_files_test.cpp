@@ -67,6 +67,9 @@ TEST(RecordFiles, ReadsRecordsFromOneAndGivesZeroBytesPastTheEnd) {
       {4, false, std::string(4, '\0')},
       {1000000, false, std::string(4, '\0')},
       {0, false, std::string(4, '\0')},
+      // Past every file: at 4 bytes a record, its offset 2^64 would wrap
+      // to record 1's.
+      {(std::uint64_t{1} << 62) + 1, false, std::string(4, '\0')},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(f.files.read(file, c.n, record), c.whole) << c.n;

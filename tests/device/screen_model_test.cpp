@@ -53,7 +53,7 @@ TEST(ScreenModel, LineEndOnTheBottomRowScrollsUpByOneRow) {
     screen.locate(r, 1, true);
     screen.write("row " + std::to_string(r));
   }
-  screen.setColours(14, 1);
+  screen.setColours(Colour::yellow, Colour::blue);
   screen.lineEnd();
   EXPECT_EQ(screen.rowText(1), padded("row 2"));
   EXPECT_EQ(screen.rowText(24), padded("row 25"));
@@ -108,10 +108,10 @@ TEST(ScreenModel, NumberIsPlacedLikeAText) {
 
 TEST(ScreenModel, CellsTakeTheColoursInForceAndClearUsesThem) {
   ScreenModel screen;
-  screen.setColours(31, 7);
+  screen.setColours(blinking(Colour::brightWhite), Colour::white);
   screen.write("A");
   EXPECT_EQ(screen.cell(1, 1), (Cell{'A', 31, 7}));
-  screen.setColours(2, 4);
+  screen.setColours(Colour::green, Colour::red);
   screen.clear();
   EXPECT_EQ(screen.cell(10, 10), (Cell{' ', 2, 4}));
   EXPECT_EQ(screen.row(), 1);

@@ -20,16 +20,18 @@ class OutputDeviceTest : public RunFixture, public ::testing::Test {};
 TEST_F(OutputDeviceTest, AcceptedAnswersChooseTheDevice) {
   const struct {
     const char* answer;
-    float lineWidth;
+    LineWidth lineWidth;
     bool printer;
     int printerWidth;
   } cases[] = {
-      {"S", 0, false, 0}, {"s", 0, false, 0}, {"80", 80, true, 80}, {"132", 132, true, 132},
-      {"80.0", 80, true, 80}, {"+132", 132, true, 132}, {"  80", 80, true, 80}, {"132abc", 132, true, 132},
+      {"S", LineWidth::screen, false, 0},         {"s", LineWidth::screen, false, 0},
+      {"80", LineWidth::columns80, true, 80},     {"132", LineWidth::columns132, true, 132},
+      {"80.0", LineWidth::columns80, true, 80},   {"+132", LineWidth::columns132, true, 132},
+      {"  80", LineWidth::columns80, true, 80},   {"132abc", LineWidth::columns132, true, 132},
   };
   for (const auto& c : cases) {
     RunFixture f;
-    f.run.context.lineWidth = 7;
+    f.run.context.lineWidth = LineWidth::other;
     f.p.terminal.type(std::string(c.answer) + "\r");
     selectOutputDevice(f.run);
     EXPECT_EQ(f.run.context.lineWidth, c.lineWidth) << c.answer;
@@ -53,7 +55,7 @@ TEST_F(OutputDeviceTest, WrongAnswersGetTheErrorOnRow10AndTheQuestionAgain) {
     RunFixture f;
     f.p.terminal.type(std::string(answer) + "\rs\r");
     selectOutputDevice(f.run);
-    EXPECT_EQ(f.run.context.lineWidth, 0) << answer;
+    EXPECT_EQ(f.run.context.lineWidth, LineWidth::screen) << answer;
     // The screen choice leaves the error message in place; the refused
     // answer is wiped from row 7.
     EXPECT_EQ(screenRows(f.p.console), rowsAt({{5, kQuestion}, {7, kPrompt + "s"}, {10, kError}})) << '"' << answer << '"';
@@ -65,9 +67,33 @@ TEST_F(OutputDeviceTest, WrongAnswersGetTheErrorOnRow10AndTheQuestionAgain) {
 TEST_F(OutputDeviceTest, APrinterWidthAfterAnErrorBlanksRow10) {
   p.terminal.type("100\r80\r");
   selectOutputDevice(run);
-  EXPECT_EQ(run.context.lineWidth, 80);
+  EXPECT_EQ(run.context.lineWidth, LineWidth::columns80);
   EXPECT_EQ(screenRows(p.console), rowsAt({{5, kQuestion}, {7, kPrompt + "80"}}));
   EXPECT_EQ(p.console.row(), 11);
+}
+
+// Until an answer is accepted, lineWidth holds the value handed over: a
+// refused answer changes nothing, and function key 1 then finds the width
+// that decides the page eject as it came.
+TEST_F(OutputDeviceTest, ARefusedAnswerLeavesTheWidthAsItWasHandedOver) {
+  const struct {
+    LineWidth handedOver;
+    const char* answer;
+  } cases[] = {{LineWidth::screen, "100"}, {LineWidth::screen, "80.5"}, {LineWidth::columns132, "abc"},
+               {LineWidth::columns80, "0"}, {LineWidth::other, ""}};
+  std::string prompt = kPrompt;
+  prompt.erase(prompt.find_last_not_of(' ') + 1);
+  for (const auto& c : cases) {
+    RunFixture f;
+    f.run.context.lineWidth = c.handedOver;
+    f.p.console.armKeyTrap([] { returnToMenu(true); });
+    f.p.terminal.type(std::string(c.answer) + "\r");
+    f.p.terminal.typeLater(Key::functionKey1(), std::chrono::seconds(1));
+    EXPECT_EQ(f.leaveOf([&] { selectOutputDevice(f.run); }), true) << c.answer;
+    EXPECT_EQ(f.run.context.lineWidth, c.handedOver) << c.answer;
+    EXPECT_EQ(screenRows(f.p.console), rowsAt({{5, kQuestion}, {7, prompt}, {10, kError}})) << c.answer;
+    EXPECT_EQ(f.p.printerPort.opens(), 0) << c.answer;
+  }
 }
 
 TEST_F(OutputDeviceTest, AKeyThatSendsASequenceIsNoAnswerAndFunctionKey1Leaves) {

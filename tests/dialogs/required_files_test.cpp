@@ -40,7 +40,7 @@ TEST_F(RequiredFilesTest, AnAbsentOrEmptyMasterFileIsReportedAndLeavesNoFile) {
     EXPECT_EQ(f.p.console.cell(6, 2), (Cell{'T', 16, 7}));
     EXPECT_EQ(f.p.terminal.beeps(), 3);
     EXPECT_EQ(f.run.keyIn, "k");
-    EXPECT_EQ(f.run.context.fileMissing, 1);
+    EXPECT_TRUE(f.run.context.fileMissing);
     EXPECT_FALSE(f.p.folder.exists("master.dat")) << (empty ? "empty" : "absent");
   }
 }
@@ -61,14 +61,14 @@ TEST_F(RequiredFilesTest, ANamedPipeOrDeviceIsReportedMissingAndLeftAlone) {
     }
     for (std::string* name : {&f.run.context.masterFileName, &f.run.context.indexFileName}) {
       *name = path;
-      f.run.context.fileMissing = 0;
+      f.run.context.fileMissing = false;
       f.p.terminal.type("k");
       if (name == &f.run.context.masterFileName) {
         checkMasterFile(f.run);
       } else {
         checkIndexFile(f.run);
       }
-      EXPECT_EQ(f.run.context.fileMissing, 1) << c.kind;
+      EXPECT_TRUE(f.run.context.fileMissing) << c.kind;
       struct stat info {};
       EXPECT_EQ(::lstat(path.c_str(), &info), 0) << c.kind << " is gone";
     }
@@ -80,7 +80,7 @@ TEST_F(RequiredFilesTest, AnAbsentIndexFileIsReported) {
   checkIndexFile(run);
   EXPECT_EQ(screenRows(p.console),
             rowsAt({{1, "TITLE"}, {6, " THE SORTED-NAME INDEX-FILE TO BE PRINTED IS NOT ON DISK."}, {9, kReturnPrompt}}));
-  EXPECT_EQ(run.context.fileMissing, 1);
+  EXPECT_TRUE(run.context.fileMissing);
   EXPECT_FALSE(p.folder.exists("index.dat"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(RequiredFilesTest, AFileWithContentPassesSilentlyAndIsNotTouched) {
   struct stat after {};
   ::stat(path.c_str(), &after);
   EXPECT_EQ(screenRows(p.console), rowsAt({{1, "TITLE"}}));
-  EXPECT_EQ(run.context.fileMissing, 0);
+  EXPECT_FALSE(run.context.fileMissing);
   EXPECT_EQ(p.terminal.beeps(), 0);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
   EXPECT_EQ(before.st_atim.tv_nsec, after.st_atim.tv_nsec);
@@ -103,10 +103,10 @@ TEST_F(RequiredFilesTest, AFileWithContentPassesSilentlyAndIsNotTouched) {
 }
 
 TEST_F(RequiredFilesTest, FileMissingHandedOverStaysWhenTheFileIsPresent) {
-  run.context.fileMissing = 1;
+  run.context.fileMissing = true;
   p.folder.write("index.dat", "entries");
   checkIndexFile(run);
-  EXPECT_EQ(run.context.fileMissing, 1);
+  EXPECT_TRUE(run.context.fileMissing);
 }
 
 TEST_F(RequiredFilesTest, AMissingIndexHeaderHasItsOwnTwoRowScreenAndReturns) {
@@ -121,7 +121,7 @@ TEST_F(RequiredFilesTest, AMissingIndexHeaderHasItsOwnTwoRowScreenAndReturns) {
   }
   EXPECT_EQ(p.console.cell(1, 79).background, 0);
   EXPECT_EQ(p.terminal.beeps(), 3);
-  EXPECT_EQ(run.context.fileMissing, 0);
+  EXPECT_FALSE(run.context.fileMissing);
 }
 
 }  // namespace

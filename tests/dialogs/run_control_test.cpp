@@ -77,8 +77,8 @@ TEST_F(RunControlTest, PWhileRunningAndSWhileStoppedAreDropped) {
 TEST_F(RunControlTest, RReturnsWithAPageEjectWhileRunningOrStopped) {
   const struct {
     const char* keys;
-    float lineWidth;
-  } cases[] = {{"R", 0}, {"r", 80}, {"Sr", 0}, {"sR", 132}};
+    LineWidth lineWidth;
+  } cases[] = {{"R", LineWidth::screen}, {"r", LineWidth::columns80}, {"Sr", LineWidth::screen}, {"sR", LineWidth::columns132}};
   for (const auto& c : cases) {
     RunFixture f;
     f.run.context.lineWidth = c.lineWidth;
@@ -96,7 +96,7 @@ TEST_F(RunControlTest, RReturnsWithAPageEjectWhileRunningOrStopped) {
 }
 
 TEST_F(RunControlTest, AResumeOnThePrinterWritesNothingToThePrinter) {
-  run.context.lineWidth = 80;
+  run.context.lineWidth = LineWidth::columns80;
   p.terminal.type("S");
   p.terminal.typeLater(Key::ofByte('P'), std::chrono::seconds(1));
   p.printer.writeLine("LINE 1");
@@ -108,7 +108,7 @@ TEST_F(RunControlTest, AResumeOnThePrinterWritesNothingToThePrinter) {
 }
 
 TEST_F(RunControlTest, TheStoppedListingHasItsOutputOnThePaperAndWaitsWithoutSpinning) {
-  run.context.lineWidth = 80;
+  run.context.lineWidth = LineWidth::columns80;
   p.printer.writeLine("PRINTED BEFORE THE STOP");
   p.terminal.type("S");
   p.terminal.typeLater(Key::ofByte('P'), std::chrono::minutes(10));
@@ -133,7 +133,7 @@ TEST_F(RunControlTest, FinishingOnTheScreenWaitsForOneKeyAfterTheReturnPrompt) {
 }
 
 TEST_F(RunControlTest, FinishingOnThePrinterReturnsWithAPageEjectAndNoKey) {
-  run.context.lineWidth = 132;
+  run.context.lineWidth = LineWidth::columns132;
   p.terminal.type("x");
   EXPECT_EQ(leaveOf([&] { finishListing(run); }), true);
   EXPECT_EQ(screenRows(p.console), rowsOf({}));

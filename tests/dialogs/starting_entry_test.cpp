@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "support/test_run.h"
 
 namespace addrlist {
@@ -29,7 +32,7 @@ class StartingEntryTest : public RunFixture, public ::testing::Test {
 TEST_F(StartingEntryTest, AcceptedNumbersGiveTheEntriesToPassOver) {
   const struct {
     const char* typed;
-    float startEntry;
+    std::int64_t startEntry;
   } cases[] = {{"0", 0}, {"1", 0}, {"5", 4}, {"120", 119}, {"", 0}, {" 7 ", 6}, {"2.5", 1}, {"0.5", 0}, {"1e2", 99}};
   for (const auto& c : cases) {
     RunFixture f;
@@ -93,12 +96,13 @@ TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
 TEST(StartingEntryCountLine, StaysOnRowThreeForCountsOfManyDigits) {
   const std::string note = "(ENTERING A `ZERO' MEANS START AT THE BEGINNING.)";
   const struct {
-    float entryCount;
+    std::int64_t entryCount;
     std::string countLine;
   } cases[] = {
       {120, "(THERE ARE 120 ENTRIES.)   " + note},
       {1234567, "(THERE ARE 1234567 ENTRIES.)   " + note},
       {10000015, "(THERE ARE 10000015 ENTRIES.)  " + note},
+      {16'777'217, "(THERE ARE 16777217 ENTRIES.)  " + note},
   };
   for (const auto& c : cases) {
     RunFixture f;
@@ -127,23 +131,46 @@ TEST(StartingEntryCountLine, AnEightDigitCountStaysInPlaceAfterARefusedAnswer) {
   EXPECT_EQ(f.run.context.startEntry, 2);
 }
 
-TEST_F(StartingEntryTest, AMasterFileIsCountedExactlyPastWhatASinglePrecisionNumberHolds) {
-  // 16,777,217 records: the context's entryCount holds 16,777,216.
-  run.masterRecordCount = 16'777'217;
-  run.context.entryCount = static_cast<float>(*run.masterRecordCount);
-  p.terminal.type("0\r");
-  askStartingEntry(run);
-  EXPECT_EQ(screenRows(p.console)[2],
-            "(THERE ARE 16777217 ENTRIES.)  (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)");
-}
-
-TEST(EntryCountText, IsTheNumberWithoutItsBlanks) {
-  EXPECT_EQ(entryCountText(120), "120");
-  EXPECT_EQ(entryCountText(0), "0");
-  EXPECT_EQ(entryCountText(2.5f), "2.5");
-  // Whole counts of any size as their digits, not in exponent form.
-  EXPECT_EQ(entryCountText(10000015.0f), "10000015");
-  EXPECT_EQ(entryCountText(16777216.0f), "16777216");
+// The count and the typed number are compared exactly, however many digits
+// they have: past 16,777,216 a single-precision number would take
+// 16,777,217 as 16,777,216, and past 2^53 a double would. A fraction lies
+// above the whole number before it.
+TEST(StartingEntryExactly, TypedNumbersAreComparedAndTakenExactly) {
+  const struct {
+    std::int64_t entryCount;
+    std::string typed;
+    bool accepted;
+    std::int64_t startEntry;
+  } cases[] = {
+      {16'777'217, "16777217", true, 16'777'216},
+      {16'777'218, "16777217", true, 16'777'216},
+      {16'777'217, "16777218", false, 0},
+      {16'777'217, "16777216.5", true, 16'777'215},
+      {16'777'217, "16777217.5", false, 0},
+      {16'777'217, "1.6777217e7", true, 16'777'216},
+      {9'007'199'254'740'993, "9007199254740993", true, 9'007'199'254'740'992},
+      {9'007'199'254'740'993, "9007199254740994", false, 0},
+      {120, "99999999999999999999999", false, 0},
+      {120, "-0.5", false, 0},
+      {120, "-0", true, 0},
+      {120, "1e-400", true, 0},
+  };
+  for (const auto& c : cases) {
+    RunFixture f;
+    f.run.context.entryCount = c.entryCount;
+    f.run.context.startEntry = 55;
+    // After a refused number, 0 is the answer.
+    f.p.terminal.type(c.typed + "\r0\r");
+    askStartingEntry(f.run);
+    const std::string count = std::to_string(c.entryCount);
+    EXPECT_EQ(f.run.context.startEntry, c.startEntry) << c.typed << " with " << count;
+    const auto rows = screenRows(f.p.console);
+    EXPECT_TRUE(rows[2].starts_with("(THERE ARE " + count + " ENTRIES.)")) << rows[2];
+    const std::string refusal = "ENTRY-NUMBER NOT BETWEEN `0' AND `" + count + "'. RE-ENTER.";
+    const bool refusalShown =
+        std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(refusal) != std::string::npos; });
+    EXPECT_EQ(refusalShown, !c.accepted) << c.typed << " with " << count;
+  }
 }
 
 }  // namespace

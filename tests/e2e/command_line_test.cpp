@@ -132,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"Missing", std::nullopt}),
     test_support::byCaseName);
 
+// A NUL would cut a file name short: the name that the system gets would
+// not be the one written.
+INSTANTIATE_TEST_SUITE_P(
+    FileNames, MalformedContextTest,
+    ::testing::Values(MalformedCase{"MasterFileNameHoldingANul",
+                                    "{\"contextPresent\": 1, \"optionNumber\": 11, "
+                                    "\"masterFileName\": \"MASTER.DAT\\u0000junk\"}\n"},
+                      MalformedCase{"IndexFileNameHoldingANul",
+                                    "{\"contextPresent\": 1, \"optionNumber\": 12, "
+                                    "\"indexFileName\": \"INDEX.DAT\\u0000\"}\n"}),
+    test_support::byCaseName);
+
 // A message names files as the context gives them, but shows their control
 // bytes escaped: an ESC in a name must not clear the screen or retitle the
 // window. Before the terminal is taken (a missing context) and after it is

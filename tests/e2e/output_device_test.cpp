@@ -91,8 +91,9 @@ TEST_F(OutputDeviceTest, BackspaceEditsTheTypedWidth) {
 }
 
 // Function key 1 during the dialog: the line width in force when it is
-// pressed decides whether a page is ejected, and is handed back. A refused
-// answer has set it to its numeric value already.
+// pressed decides whether a page is ejected, and is handed back. Until an
+// answer is accepted that is the width handed over: a refused answer
+// changes nothing.
 struct FunctionKey1Case {
   const char* name;
   int lineWidthHandedOver;
@@ -124,8 +125,8 @@ TEST_P(DeviceDialogFunctionKey1Test, ReturnsWithTheBanner) {
 INSTANTIATE_TEST_SUITE_P(
     During, DeviceDialogFunctionKey1Test,
     ::testing::Values(FunctionKey1Case{"AWidthBeingTyped", 0, "13", deviceScreen("13"), 0, ""},
-                      FunctionKey1Case{"TheQuestionAfter100", 0, "100\r", deviceScreen("", true), 100, "\f"},
-                      FunctionKey1Case{"TheQuestionAfterLetters", 132, "abc\r", deviceScreen("", true), 0, ""}),
+                      FunctionKey1Case{"TheQuestionAfter100", 0, "100\r", deviceScreen("", true), 0, ""},
+                      FunctionKey1Case{"TheQuestionAfterLetters", 132, "abc\r", deviceScreen("", true), 132, "\f"}),
     test_support::byCaseName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -123,6 +124,32 @@ TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
   }
 }
 
+// A named pipe or a device holds no labels: the export refuses it as the
+// listings' open does, and does not wait on it.
+TEST(MasterExport, ALabelFileThatIsNoRegularFileIsRefused) {
+  ExportFixture f;
+  ASSERT_EQ(::mkfifo(f.folder.path("pipe").c_str(), 0600), 0);
+  for (const std::string& label : {f.folder.path("pipe"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    f.folder.write("master.dat", test_support::plainRecord('F', "FIRM").bytes());
+    const ExportRequest request{ExportFormat::csv, f.folder.path("master.dat"), label, f.folder.path("out")};
+    const ExportOutcome outcome = exportMasterFile(request, f.store);
+    EXPECT_EQ(outcome.status, 2) << label;
+    ASSERT_EQ(outcome.messages.size(), 1u) << label;
+    EXPECT_EQ(outcome.messages[0], "label file: cannot open '" + label + "': not a regular file");
+    EXPECT_FALSE(f.folder.exists("out")) << label;
+  }
+}
+
+TEST(MasterExport, AContextWithoutAMasterFileNameIsSaidSo) {
+  ExportFixture f;
+  ExportRequest request{ExportFormat::csv, "", "", f.folder.path("out")};
+  request.contextPath = "ctx.json";
+  const ExportOutcome outcome = exportMasterFile(request, f.store);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"ctx.json: the context names no master file (masterFileName)"});
+  EXPECT_FALSE(f.folder.exists("out"));
+}
+
 TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
   ExportFixture f;
   const std::string bytes = test_support::plainRecord('F', "FIRM").bytes();
@@ -130,6 +157,18 @@ TEST(MasterExport, RefusesAnOutputThatWouldReplaceTheMasterFile) {
   const ExportOutcome outcome = f.run(ExportFormat::csv, "master.dat");
   EXPECT_EQ(outcome.status, 2);
   EXPECT_EQ(f.folder.read("master.dat"), bytes);
+}
+
+// A file output is written beside itself under a name made from its own:
+// the longest legal name must work too.
+TEST(MasterExport, AnOutputWithTheLongestLegalNameIsWritten) {
+  ExportFixture f;
+  f.folder.write("master.dat", test_support::plainRecord('F', "FIRM").bytes());
+  const std::string output(255, 'o');
+  const ExportOutcome outcome = f.run(ExportFormat::csv, output);
+  EXPECT_EQ(outcome.status, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
+  EXPECT_EQ(f.folder.read(output), csvHeader() + "1,F,FIRM,,,,,,,,,,,\r\n");
+  EXPECT_EQ(f.folderEntries(), (std::vector<std::string>{"master.dat", output}));
 }
 
 // Lowers the largest file this process may write, as a full disk would

@@ -40,11 +40,11 @@ void list(char format, int width, const std::uint8_t* control) {
   Run run(console, printer, files, trap);
   run.context.masterFileName = masterPath();
   run.context.headingText = std::string(79, '=');
-  run.context.lineWidth = static_cast<float>(width);
+  run.context.lineWidth = width == 132 ? addrlist::LineWidth::columns132 : addrlist::LineWidth::columns80;
   run.context.answerKey = "Y";
   // The first bytes of the input also choose suppressed fields.
-  run.context.suppressCount = static_cast<float>(control[0] % 4);
-  for (std::size_t p = 1; p <= 3; ++p) run.context.setSuppressedField(p, static_cast<float>(control[p] % 9));
+  run.context.suppressCount = control[0] % 4;
+  for (std::size_t p = 1; p <= 3; ++p) run.context.setSuppressedField(p, control[p] % 9);
   run.fieldLabel = defaultFieldLabels();
   printer.setLineWidth(width);
   openMasterFile(run);

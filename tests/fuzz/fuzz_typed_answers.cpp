@@ -22,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (decoder.hasPartialSequence()) std::abort();
   const float leading = addrlist::leadingNumber(bytes);
   if (std::isnan(leading)) std::abort();
-  if (const auto whole = addrlist::numberOfLine(bytes); whole && std::isnan(*whole)) std::abort();
   (void)addrlist::numberForm(leading);
+  // The exact reading agrees with itself: a number is equal to its whole
+  // part only without a fraction.
+  if (const auto typed = addrlist::numberOfLine(bytes)) {
+    const std::int64_t whole = typed->towardZero();
+    if (typed->whole <= static_cast<std::uint64_t>(INT64_MAX) && (typed->compare(whole) == 0) == typed->fraction) std::abort();
+    (void)addrlist::numberForm(whole);
+  }
   return 0;
 }

@@ -135,6 +135,7 @@ const std::vector<IndexFileCase> kIndexFiles = {
     {"AHeaderLineTooShortForTheCountGivesCount0", " 25\n", {"A", "        B"}, "0", {{1, "A"}}, 2, 0},
     // A negative count means none, so the starting entry 0 can be given.
     {"ANegativeCountGivesCount0", " 25     -580\n", {"A", "B", "        C"}, "0", {{1, "A"}, {2, "B"}}, 3, 0},
+    {"AFractionInTheCountIsDropped", " 25     2.75\n", {"A", "B", "        C", "D"}, "0", {{1, "A"}, {2, "B"}}, 3, 2},
 };
 
 class IndexFileTableTest : public IndexListingTest, public ::testing::WithParamInterface<IndexFileCase> {};
@@ -260,6 +261,26 @@ TEST_F(IndexListingTest, ReturnKeyOnThePrinterEjectsThePageAndHandsBackTheLastEn
   EXPECT_EQ(handedBack()["startEntry"], 2);
 }
 
+// Entry numbers of eight digits and more are written whole, between the
+// number form's blanks. The header's count of 2e7 (twenty million) fits
+// its six characters; the entry file is sparse, its entries beginning just
+// below ten million.
+TEST_F(IndexListingTest, EntryNumbersFromTenMillionOnAreWrittenWhole) {
+  constexpr std::uint64_t kFirst = 9'999'999;
+  const std::vector<std::string> keys = {"NINE MILLION", "TEN MILLION", "TEN MILLION AND ONE", std::string(25, '*')};
+  std::vector<std::pair<std::uint64_t, std::string>> records;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    records.emplace_back((kFirst - 1 + i) * (kKeyWidth + 4), indexRecord(keys[i], kKeyWidth));
+  }
+  p.folder.write("index.hdr", " 25      2e7\n");
+  p.folder.writeSparse("index.dat", (kFirst - 1 + keys.size()) * (kKeyWidth + 4), records);
+  run("80\r9999999\r ");
+  EXPECT_EQ(p.printerPort.bytes(), printerHeading() + entryLine(9'999'999, keys[0]) + entryLine(10'000'000, keys[1]) +
+                                       entryLine(10'000'001, keys[2]) + "\f");
+  EXPECT_EQ(handedBack()["startEntry"], 10'000'002);
+  EXPECT_EQ(handedBack()["entryCount"], 20'000'000);
+}
+
 TEST_F(IndexListingTest, AnUnreadableKeyLengthIsReportedAsAMissingHeaderFile) {
   for (const std::string header : {"  0    120\n", "-25    120\n", "0.4    120\n", "256    120\n", "\n", "ABC    120\n"}) {
     TestPlatform platform;
@@ -340,7 +361,7 @@ TEST_F(IndexScreenTest, TheHeadingThenOneLinePerEntryThenTheReturnPrompt) {
   EXPECT_EQ(p.console.cell(5, 5).byte, 0x09);
   EXPECT_EQ(p.console.cell(5, 9).byte, 0xa8);
   EXPECT_EQ(run.context.startEntry, 4);
-  EXPECT_EQ(run.context.lineWidth, 0);
+  EXPECT_EQ(run.context.lineWidth, LineWidth::screen);
 }
 
 TEST_F(IndexScreenTest, AResumeWritesTheHeadingAgainBelowTheStartingScreen) {

@@ -156,6 +156,30 @@ TEST_F(Format1Test, FiftyEntriesFillAPageAndTheNextHeadingFollowsAtOnce) {
   EXPECT_GE(p.clock.now() - before, std::chrono::microseconds(2 * 4200 * 500));
 }
 
+// 16,777,218 records, of which the last three are entries (a sparse file:
+// the records before them are bytes of code 0, which are no entries). The
+// typed starting entry is taken exactly, also past the 16,777,216 up to
+// which a single-precision number holds every whole number.
+TEST_F(Format1Test, AStartingEntryPastSixteenMillionBeginsAtThatEntry) {
+  constexpr std::uint64_t kRecords = 16'777'218;
+  std::vector<std::pair<std::uint64_t, std::string>> records;
+  for (std::uint64_t n = kRecords - 2; n <= kRecords; ++n) {
+    records.emplace_back((n - 1) * kMasterRecordLength, plainRecord('F', "FIRM " + std::to_string(n)).bytes());
+  }
+  p.folder.writeSparse("master.dat", kRecords * kMasterRecordLength, records);
+  run(answers("80", "N", "16777217"));
+  const auto entryLine = [](const std::string& number) {
+    std::string name = "FIRM " + number;
+    name.resize(25, ' ');
+    return placed({{1, number + " " + name}, {36, std::string(8, ' ')}, {62, std::string(17, ' ')}}) + "\n";
+  };
+  const std::string expected = headingLine1(1) + "\n" + kTitle + "-\n" + kHeadings + "\n" + kUnderlines + "\n" +
+                               entryLine("16777217") + entryLine("16777218") + "\n" + "\f";
+  EXPECT_EQ(p.printerPort.bytes(), expected);
+  EXPECT_EQ(handedBack()["startEntry"], 16'777'216);
+  EXPECT_EQ(handedBack()["entryCount"], kRecords);
+}
+
 }  // namespace
 }  // namespace addrlist
 
@@ -244,8 +268,8 @@ TEST_F(Format1LargeFileTest, RecordNumbersPastFiveDigitsAreShownWhole) {
   run.context.masterFileName = path;
   run.context.headingText = kTitle;
   run.context.answerKey = "N";
-  run.context.startEntry = static_cast<float>(first - 1);
-  run.context.lineWidth = 80;
+  run.context.startEntry = first - 1;
+  run.context.lineWidth = LineWidth::columns80;
   run.fieldLabel = defaultFieldLabels();
   openMasterFile(run);
   run.listing = ListingRun{};
@@ -257,6 +281,28 @@ TEST_F(Format1LargeFileTest, RecordNumbersPastFiveDigitsAreShownWhole) {
   const std::string line = placed({{1, "12345678 FIRM 12345678"}, {36, std::string(8, ' ')}, {62, std::string(17, ' ')}});
   EXPECT_NE(bytes.find("\n" + line + "\n"), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("\n" + placed({{1, "12345679 FIRM 12345679"}})), std::string::npos);
+}
+
+// The summary's count in the number form, with all its digits past ten
+// million. The listing is entered at record 12,345,678 of a listing that
+// began with the first entry: the records before it count as entries.
+TEST_F(Format1LargeFileTest, TheSummaryCountsPastTenMillionWithAllItsDigits) {
+  constexpr std::uint64_t kLast = 12'345'679;
+  p.folder.writeSparse("master.dat", kLast * kMasterRecordLength,
+                       {{(kLast - 1) * kMasterRecordLength, plainRecord('F', "LAST FIRM").bytes()}});
+  run.context.masterFileName = p.folder.path("master.dat");
+  run.context.headingText = kTitle;
+  run.context.answerKey = "N";
+  run.context.lineWidth = LineWidth::columns80;
+  run.fieldLabel = defaultFieldLabels();
+  openMasterFile(run);
+  run.listing = ListingRun{};
+  run.listing.recordNumber = static_cast<std::int64_t>(kLast) - 1;
+  EXPECT_EQ(leaveOf([&] { listFormat1(run); }), true);
+  p.printer.flush();
+  // Record 12,345,678 is bytes of code 0: no counted entry.
+  EXPECT_EQ(run.context.masterEntryCount, 12'345'678);
+  EXPECT_TRUE(p.printerPort.bytes().ends_with("\n\nTHE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 12345678 \n")) << p.printerPort.bytes();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(PageHeading, APageNumberEndsInTheLastColumnWhateverItsLength) {
   };
   for (const auto& c : cases) {
     RunFixture f;
-    f.run.context.lineWidth = static_cast<float>(c.lastColumn);
+    f.run.context.lineWidth = c.lastColumn == 80 ? LineWidth::columns80 : LineWidth::columns132;
     f.p.printer.setLineWidth(c.lastColumn);
     f.run.listing.pageNumber = c.page;
     writeComposedHeading(f.run, f.p.printer, [&](LineComposer& line) {

@@ -100,7 +100,7 @@ TEST_F(SetUpDialogTest, TheNumberEntryStoresAcceptedNumbersInTheOrderTyped) {
   const struct {
     char format;
     const char* keys;
-    std::vector<float> stored;
+    std::vector<int> stored;
     std::string refusal;  // the error on row 10, if the last number was refused
   } cases[] = {
       {'1', "33E", {3, 3}, ""},
@@ -116,7 +116,7 @@ TEST_F(SetUpDialogTest, TheNumberEntryStoresAcceptedNumbersInTheOrderTyped) {
     f.p.terminal.type(std::string("y") + c.keys);
     chooseSuppressedFields(f.run, c.format);
     EXPECT_EQ(f.run.context.answerKey, "y") << c.keys;
-    EXPECT_EQ(f.run.context.suppressCount, static_cast<float>(c.stored.size())) << c.keys;
+    EXPECT_EQ(f.run.context.suppressCount, static_cast<std::int64_t>(c.stored.size())) << c.keys;
     for (std::size_t i = 0; i < c.stored.size(); ++i) EXPECT_EQ(f.run.context.suppressedField(i + 1), c.stored[i]) << c.keys;
     EXPECT_EQ(f.run.listing.maxFieldNumber, c.format == '1' ? 5 : 8);
     const auto rows = screenRows(f.p.console);
@@ -160,13 +160,13 @@ TEST_F(SetUpDialogTest, FormatsTwoAndThreeListEightFields) {
 }
 
 TEST_F(SetUpDialogTest, TheDestinationNoticeNamesTheDeviceAndWaitsForAKey) {
-  for (const float lineWidth : {0.0f, 132.0f}) {
+  for (const LineWidth lineWidth : {LineWidth::screen, LineWidth::columns132}) {
     RunFixture f;
     f.run.context.lineWidth = lineWidth;
     f.p.terminal.type("q");
     showDestinationNotice(f.run);
     EXPECT_EQ(f.run.keyIn, "q");
-    const std::string device = lineWidth == 0 ? "SCREEN. " : "PRINTER. ";
+    const std::string device = lineWidth == LineWidth::screen ? "SCREEN. " : "PRINTER. ";
     EXPECT_EQ(screenRows(f.p.console),
               rowsAt({{2, " OUTPUT WILL BE TO THE " + device + "PLEASE NOTE MESSAGE IMMEDIATELY PRECEDING."},
                       {4, "PRESS  ANY  KEY TO CONTINUE."}}));

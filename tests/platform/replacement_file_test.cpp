@@ -38,6 +38,19 @@ TEST(ReplacementFile, ASymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(namesIn(folder.path("links")), std::vector<std::string>{"ctx.json"});
 }
 
+// The temporary file is named after the file it replaces, and must fit the
+// folder's limit on a name (255 bytes) however long that name is.
+TEST(ReplacementFile, ANameOfAnyLegalLengthIsReplaced) {
+  for (const std::size_t length : {std::size_t{6}, std::size_t{247}, std::size_t{248}, std::size_t{250}, std::size_t{255}}) {
+    TemporaryFolder folder;
+    const std::string name = std::string(length - 5, 'c') + ".json";
+    folder.write(name, "old");
+    EXPECT_NO_THROW(replaceFileAtomically(folder.path(name), "new")) << length;
+    EXPECT_EQ(folder.read(name), "new") << length;
+    EXPECT_EQ(namesIn(folder.path("")), std::vector<std::string>{name}) << length << ": no temporary file is left";
+  }
+}
+
 // A signal that ends the program while the new content is being written
 // removes the temporary file; the old file stays as it was.
 TEST(ReplacementFile, ASignalThatEndsTheProgramRemovesTheTemporaryFile) {

@@ -29,6 +29,9 @@ class FailingFileStore final : public FileStore {
   void close(Handle file) override { real_.close(file); }
   void remove(const std::string& path) override { real_.remove(path); }
   std::optional<std::uint64_t> sizeIfPresent(const std::string& path) override { return real_.sizeIfPresent(path); }
+  std::optional<FileIdentity> identityOf(const std::string& path) override { return real_.identityOf(path); }
+  std::optional<FileIdentity> standardOutputIdentity() override { return real_.standardOutputIdentity(); }
+  std::string resolvedName(const std::string& path) override { return real_.resolvedName(path); }
 
  private:
   PosixFileStore real_;

@@ -26,6 +26,19 @@ void TemporaryFolder::write(const std::string& name, std::string_view bytes) con
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void TemporaryFolder::writeSparse(const std::string& name, std::uint64_t size,
+                                  const std::vector<std::pair<std::uint64_t, std::string>>& pieces) const {
+  {
+    std::ofstream out(root_ / name, std::ios::binary | std::ios::trunc);
+    for (const auto& [offset, bytes] : pieces) {
+      out.seekp(static_cast<std::streamoff>(offset));
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    if (!out) throw std::runtime_error("cannot write " + name);
+  }
+  std::filesystem::resize_file(root_ / name, size);
+}
+
 std::optional<std::string> TemporaryFolder::read(const std::string& name) const {
   std::ifstream in(root_ / name, std::ios::binary);
   if (!in) return std::nullopt;

@@ -2,6 +2,7 @@
 // A whole run over the in-memory platform: the screen, the keyboard, the
 // virtual clock, the printer that records its bytes, files in a temporary
 // folder, and a transfer to MENU that only records what it was handed.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,6 +35,11 @@ class TemporaryFolder {
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   std::string path(const std::string& name) const { return (root_ / name).string(); }
   void write(const std::string& name, std::string_view bytes) const;
+  // A file of size bytes, all of code 0 but the pieces written at their
+  // offsets. The folder's file system stores only the pieces (a sparse
+  // file), so a file of millions of records costs no disk and no time.
+  void writeSparse(const std::string& name, std::uint64_t size,
+                   const std::vector<std::pair<std::uint64_t, std::string>>& pieces) const;
   std::optional<std::string> read(const std::string& name) const;
   bool exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
 

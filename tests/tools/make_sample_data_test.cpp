@@ -306,15 +306,15 @@ TEST_F(SampleFiles, ContextReadsAsAMenuContextNamingTheFiles) {
   auto parsed = addrlist::ContextDocument::parse(text);
   ASSERT_TRUE(std::holds_alternative<addrlist::ContextDocument>(parsed)) << std::get<std::string>(parsed);
   const addrlist::MenuContext& context = std::get<addrlist::ContextDocument>(parsed).context();
-  EXPECT_EQ(context.contextPresent, 1.0f);
-  EXPECT_EQ(context.optionNumber, 11.0f);
-  EXPECT_EQ(context.lineWidth, 0.0f);
+  EXPECT_TRUE(context.contextPresent);
+  EXPECT_EQ(context.optionNumber, addrlist::Option::masterListing);
+  EXPECT_EQ(context.lineWidth, addrlist::LineWidth::screen);
   EXPECT_EQ(context.headingText.size(), 79u);
   for (const std::string& name :
        {context.masterFileName, context.labelFileName, context.indexHeaderFileName, context.indexFileName}) {
     EXPECT_TRUE(fs::is_regular_file(folder_ / "data" / name)) << name;
   }
-  EXPECT_EQ(context.suppressedFields, std::vector<float>(9, 0.0f));
+  EXPECT_EQ(context.suppressedFields, std::vector<int>(9, 0));
   EXPECT_NE(text.find("\"menuColour\""), std::string::npos);
 }
 

@@ -76,13 +76,13 @@ TEST(AnsiRenderer, ClearingTheModelClearsTheTerminalAndRedraws) {
 
 TEST(AnsiRenderer, ColoursMapToTheAnsiPalette) {
   const struct {
-    int foreground;
-    int background;
+    Ink foreground;
+    Colour background;
     const char* sequence;
   } cases[] = {
-      {7, 0, "\x1b[0;37;40m"},   {14, 0, "\x1b[0;93;40m"},   {1, 4, "\x1b[0;34;41m"},
-      {12, 0, "\x1b[0;91;40m"},  {31, 0, "\x1b[0;5;97;40m"}, {16, 7, "\x1b[0;5;30;47m"},
-      {6, 3, "\x1b[0;33;46m"},
+      {Colour::white, Colour::black, "\x1b[0;37;40m"},   {Colour::yellow, Colour::black, "\x1b[0;93;40m"},   {Colour::blue, Colour::red, "\x1b[0;34;41m"},
+      {Colour::brightRed, Colour::black, "\x1b[0;91;40m"},  {blinking(Colour::brightWhite), Colour::black, "\x1b[0;5;97;40m"}, {blinking(Colour::black), Colour::white, "\x1b[0;5;30;47m"},
+      {Colour::brown, Colour::cyan, "\x1b[0;33;46m"},
   };
   for (const auto& c : cases) {
     ScreenModel screen;
@@ -91,17 +91,17 @@ TEST(AnsiRenderer, ColoursMapToTheAnsiPalette) {
     AnsiRenderer renderer;
     std::string output;
     renderer.render(screen, output);
-    EXPECT_NE(output.find(std::string(c.sequence) + "x"), std::string::npos) << c.foreground << " on " << c.background;
+    EXPECT_NE(output.find(std::string(c.sequence) + "x"), std::string::npos) << int{c.foreground.number()} << " on " << static_cast<int>(c.background);
   }
 }
 
 TEST(AnsiRenderer, WithoutColoursOnlyReverseVideoAndBlinkRemain) {
   const struct {
-    int foreground;
-    int background;
+    Ink foreground;
+    Colour background;
     const char* sequence;
   } cases[] = {
-      {7, 0, "\x1b[0m"}, {15, 0, "\x1b[0m"}, {0, 7, "\x1b[0;7m"}, {31, 0, "\x1b[0;5m"}, {16, 7, "\x1b[0;5;7m"},
+      {Colour::white, Colour::black, "\x1b[0m"}, {Colour::brightWhite, Colour::black, "\x1b[0m"}, {Colour::black, Colour::white, "\x1b[0;7m"}, {blinking(Colour::brightWhite), Colour::black, "\x1b[0;5m"}, {blinking(Colour::black), Colour::white, "\x1b[0;5;7m"},
   };
   for (const auto& c : cases) {
     ScreenModel screen;
@@ -111,7 +111,7 @@ TEST(AnsiRenderer, WithoutColoursOnlyReverseVideoAndBlinkRemain) {
     renderer.setColoursShown(false);
     std::string output;
     renderer.render(screen, output);
-    EXPECT_NE(output.find(std::string(c.sequence) + "x"), std::string::npos) << c.foreground << " on " << c.background;
+    EXPECT_NE(output.find(std::string(c.sequence) + "x"), std::string::npos) << int{c.foreground.number()} << " on " << static_cast<int>(c.background);
     const std::regex graphicRendition("\x1b\\[[0-9;]*m");
     for (auto it = std::sregex_iterator(output.begin(), output.end(), graphicRendition); it != std::sregex_iterator(); ++it) {
       const std::string sequence = it->str();
