@@ -52,7 +52,8 @@ Environment:
 The terminal must be at least 80 columns by 25 rows. Function key 1 returns
 to the menu at any moment; while the program waits on the printer, F1 and R
 give the printer up. A printer that takes nothing for 30 s, and a print
-command that fails, is a device fault.
+command that fails, is a device fault. Every process of a print command's
+group ends with the run (SIGTERM, SIGKILL 1 s later): use setsid to outlive it.
 
 The context file: a regular file of at most 64 MB, nested at most 256 deep.
 

@@ -54,15 +54,6 @@ constexpr std::chrono::seconds kEndingGrace{2};
 // How long a command whose input broke may take to say how it ended.
 constexpr std::chrono::milliseconds kBrokenInputGrace{200};
 
-// Ends a print command now, with every process of its group, and reaps it.
-void endCommandGroup(pid_t child) {
-  ::kill(-child, SIGTERM);
-  int status = 0;
-  if (PrinterWait::endedWithin(child, kEndingGrace, status)) return;
-  ::kill(-child, SIGKILL);
-  PrinterWait::endedWithin(child, std::chrono::seconds(2), status);
-}
-
 }  // namespace
 
 int printerErrorCode(int osError) {
@@ -121,14 +112,14 @@ void FilePrinterPort::closeNow() {
 CommandPrinterPort::~CommandPrinterPort() {
   // The program ends without having closed the port (an error ends it):
   // the command gets the end of its input and a moment to finish, as
-  // nobody can give up the wait from the keyboard any more; then it is
-  // ended. A listing that ends well has closed the port, and waited for
-  // the command with the keyboard live.
+  // nobody can give up the wait from the keyboard any more; then its
+  // group is ended, whatever is left of it. A listing that ends well has
+  // closed the port, and waited for the command with the keyboard live.
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   int status = 0;
-  if (child_ > 0 && !PrinterWait::endedWithin(child_, kEndingGrace, status)) endCommandGroup(child_);
-  if (child_ > 0) unregisterChildToEnd(child_);
+  if (child_ > 0 && PrinterWait::endedWithin(child_, kEndingGrace, status)) child_ = -1;
+  endCommandNow();
 }
 
 void CommandPrinterPort::open() {
@@ -190,6 +181,7 @@ void CommandPrinterPort::startCommand() {
   }
   fd_ = pipeEnds[1];
   child_ = child;
+  group_ = child;
   registerChildToEnd(child);
   // Only this end: the command's standard input stays as commands expect.
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
@@ -221,7 +213,7 @@ void CommandPrinterPort::close() {
   // After a fault at the close, the close performed again is the whole
   // output given to a new command.
   if (failed_) startAgainWithKeptOutput();
-  if (fd_ < 0 && child_ <= 0) return;
+  if (fd_ < 0 && group_ <= 0) return;
   std::string fault;
   if (!commandSucceeded(fault)) {
     failed_ = true;
@@ -248,8 +240,10 @@ bool CommandPrinterPort::commandSucceeded(std::string& fault) {
     failed_ = true;
     throw;
   }
-  if (child_ > 0) unregisterChildToEnd(child_);
   child_ = -1;
+  // The command has ended; what it left running in its group is ended
+  // with it, now that the run has no more use for the printer.
+  endCommandNow();
   fault = endingOf(status);
   if (unread > 0) {
     const std::string bytes = std::to_string(unread) + " bytes";
@@ -267,7 +261,6 @@ PlatformError CommandPrinterPort::failedWrite(const PlatformError& error) {
   // as the keyboard is not looked at meanwhile.
   int status = 0;
   if (child_ > 0 && PrinterWait::endedWithin(child_, kBrokenInputGrace, status)) {
-    unregisterChildToEnd(child_);
     child_ = -1;
     if (const std::string ending = endingOf(status); !ending.empty()) cause += "; " + ending;
   }
@@ -282,10 +275,13 @@ std::string CommandPrinterPort::withErrorOutput(std::string cause) const {
 void CommandPrinterPort::endCommandNow() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (child_ > 0) {
-    endCommandGroup(child_);
-    unregisterChildToEnd(child_);
+  // The shell may have been reaped already; the rest of its group is
+  // ended all the same.
+  if (group_ > 0) {
+    endProcessGroup(group_);
+    unregisterChildToEnd(group_);
   }
+  group_ = -1;
   child_ = -1;
 }
 

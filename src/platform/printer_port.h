@@ -37,8 +37,8 @@ class PrinterPort {
   // device), which a page eject waits for; a file or a print command has
   // none. Known once the port is open.
   virtual bool movesPaper() const { return false; }
-  // Ends the output at once, whatever the printer has taken: a print
-  // command is ended with its process group. Never throws.
+  // Ends the output at once, whatever the printer has taken: every
+  // process of a print command's group is ended. Never throws.
   virtual void abandon() { close(); }
 
   // Runs about every 100 ms while the port waits for its printer; it may
@@ -81,7 +81,11 @@ class FilePrinterPort final : public PrinterPort {
 };
 
 // A command run by /bin/sh -c that reads the printed bytes on its standard
-// input ("lp", "lp -d QUEUE", ...).
+// input ("lp", "lp -d QUEUE", ...). It runs in a process group of its own,
+// and that group is part of the run: when the command has ended well, is
+// given up or fails, and when the program ends, every process of it is
+// ended (see child_processes.h), what the shell started in the background
+// included.
 //
 // A command that fails (its pipe breaks, or it ends with a status other
 // than 0) is a device fault; the step that met it may be performed again.
@@ -117,7 +121,7 @@ class CommandPrinterPort final : public PrinterPort {
   // had. Throws when that output was not kept whole.
   void startAgainWithKeptOutput();
   void sendKept();
-  // Closes the command's input and ends it, with its process group.
+  // Closes the command's input and ends every process of its group.
   void endCommandNow();
   // The fault of a write that failed: the command is marked failed, and
   // the cause says how it ended, when it has, and what it said.
@@ -129,7 +133,8 @@ class CommandPrinterPort final : public PrinterPort {
   std::string command_;
   ErrorOutputCapture errors_;
   int fd_ = -1;
-  int child_ = -1;
+  int child_ = -1;          // the command's shell, until it is reaped
+  int group_ = -1;          // its process group, until every process of it is ended
   std::string kept_;        // what the command running now has been given
   bool keptWhole_ = true;   // kept_ holds all of it
   bool failed_ = false;     // the command failed; the next step starts again

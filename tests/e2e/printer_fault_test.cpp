@@ -17,6 +17,7 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "watched_run.h"
 #include "support/case_name.h"
 
 extern char** environ;
@@ -310,6 +311,21 @@ TEST_F(PrinterFaultTest, ThePrintCommandIsToldTheLineWidth) {
     expectTheBannerAndMenu(*session);
     EXPECT_EQ(readFile("output/width"), std::string(width) + "\n");
   }
+}
+
+// The print command is part of the run: what it started in the background
+// is ended with the run, also when the run ends well.
+TEST_F(PrinterFaultTest, WhatThePrintCommandStartedInTheBackgroundEndsWithTheRun) {
+  setVariable("ADDRLIST_PRINTER", "|sleep 100 & echo $! > \"$OUT/background\"; cat > \"$OUT/paper\"");
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  expectTheBannerAndMenu(*session);
+  EXPECT_NE(readFile("output/paper").value_or("").find("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n"),
+            std::string::npos);
+  const std::string background = readFile("output/background").value_or("");
+  ASSERT_FALSE(background.empty());
+  EXPECT_FALSE(processRuns(static_cast<pid_t>(std::stol(background)))) << "the background sleep still runs";
 }
 
 // A print command that fails once (it prints, then ends with status 3) is

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +44,70 @@ bool processGone(const std::string& pidFile, const TemporaryFolder& folder) {
   const std::string text = folder.read(pidFile).value_or("");
   if (text.empty()) return false;
   return ::kill(static_cast<pid_t>(std::stol(text)), 0) != 0 && errno == ESRCH;
+}
+
+// Whether the process whose number the command wrote into pidFile has
+// ended. A process the command left behind is reaped by init, which in some
+// containers never reaps: ended but not reaped counts as ended.
+bool processEnded(const std::string& pidFile, const TemporaryFolder& folder) {
+  const std::string text = folder.read(pidFile).value_or("");
+  if (text.empty()) return false;
+  const auto pid = static_cast<pid_t>(std::stol(text));
+  if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(in, stat);
+  const std::size_t afterName = stat.rfind(") ");
+  return afterName != std::string::npos && afterName + 2 < stat.size() && stat[afterName + 2] == 'Z';
+}
+
+// Waits until the command has written its process numbers into pidFile.
+bool pidWritten(const std::string& pidFile, const TemporaryFolder& folder) {
+  for (int i = 0; i < 200; ++i) {
+    if (folder.read(pidFile).value_or("").ends_with('\n')) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+// The print command is part of the run: however the port is done with it
+// (the command ended well, it is given up, or the program ends without
+// closing it), every process of its group is ended, those that ignore
+// SIGTERM too, and those its shell started in the background. One that
+// ignores SIGTERM gets SIGKILL after the grace.
+TEST(CommandPrinterPort, EveryProcessOfTheCommandsGroupIsEndedHoweverThePortIsDoneWithIt) {
+  TemporaryFolder folder;
+  const std::string pidFile = "'" + folder.path("pid") + "'";
+  const std::string inBackground = "sleep 100 & echo $! > " + pidFile + "; cat > /dev/null";
+  const std::string ignoringTerm = "(trap '' TERM; exec sleep 100) & echo $! > " + pidFile + "; cat > /dev/null";
+  enum class End { close, abandon, destroy };
+  const struct {
+    const char* name;
+    std::string command;
+    End end;
+  } cases[] = {
+      {"ended well, a child in the background", inBackground, End::close},
+      {"ended well, a child in the background that ignores SIGTERM", ignoringTerm, End::close},
+      {"given up, a command that ignores SIGTERM", "trap '' TERM; echo $$ > " + pidFile + "; exec sleep 1000",
+       End::abandon},
+      {"given up, a child in the background", inBackground, End::abandon},
+      {"not closed, a child in the background", inBackground, End::destroy},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(folder.path("pid"));
+    {
+      CommandPrinterPort port(c.command);
+      port.open();
+      port.write("a line\n");
+      ASSERT_TRUE(pidWritten("pid", folder)) << c.name;
+      if (c.end == End::close) {
+        EXPECT_NO_THROW(port.close()) << c.name;
+      } else if (c.end == End::abandon) {
+        port.abandon();
+      }
+    }
+    EXPECT_TRUE(processEnded("pid", folder)) << c.name;
+  }
 }
 
 // A print command that fails, or ends with output that it did not read, is
