@@ -59,15 +59,18 @@ constexpr std::string_view kFirstNames[] = {
     "CARL",    "ALICE",   "WALTER",  "JOYCE",    "HAROLD",  "GLORIA",   "ROY",     "LIZ",
 };
 
-// Names with the two letters that code page 437 holds beyond A to Z: the
-// sharp s (225) and the c cedilla (135). Ending a name they are stored as
-// the marks "<" and "="; inside a name they stay as they are.
+// Names with the letters beyond A to Z that the name marks know: the sharp
+// s (225) and the c cedilla. Inside a name they stay as they are, the
+// cedilla as the capital (128) that capital names take. Ending a name they
+// are stored as the marks "<" and "="; the mark "=" stands for the small c
+// cedilla (135) and no mark for the capital, so a name that ends in the
+// cedilla shows it small.
 constexpr PersonName kUnusualNames[] = {
     {"WEI\xE1", "HANNELORE", 'K'},
     {"PUIG", "LLOREN\x87", 'J'},
     {"STRA\xE1" "ER", "KARL", 'M'},
-    {"GON\x87" "ALVES", "MARIA", 'L'},
-    {"GRO\xE1", "FRAN\x87" "OIS", ' '},
+    {"GON\x80" "ALVES", "MARIA", 'L'},
+    {"GRO\xE1", "FRAN\x80" "OIS", ' '},
 };
 
 struct Town {

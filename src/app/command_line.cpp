@@ -1,138 +1,146 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+
+#include <optional>
 #include <string_view>
 
 namespace addrlist {
 
-const char* const kUsageLine =
-    "usage: addrlist CONTEXT_FILE  or  addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]   (addrlist --help for more)";
+namespace {
 
+const char* const kForms =
+    "usage: addrlist CONTEXT_FILE\n"
+    "       addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]\n"
+    "       addrlist --help | --version\n";
+
+}  // namespace
+
+// At most 24 rows, so that it is read whole on one screen; the manual
+// (man addrlist) has the rest.
 const char* const kHelpText = R"(usage: addrlist CONTEXT_FILE
        addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]
        addrlist --help | --version
 
-addrlist is the report program of the name-and-address file system. The
-menu program MENU starts it with a menu context; it carries out option 11
-(list the master data file in format 1, 2 or 3) or option 12 (list the
-sorted-name index) on the screen or the printer, then starts MENU again with
-the context file as its one argument.
+The report program of the name-and-address file system. The menu program
+MENU starts it with a menu context (a JSON file): it lists the master file
+(option 11) or the sorted-name index (option 12) on the screen or the
+printer, writes the context back and starts MENU again. The terminal must
+be at least 80 x 25. While a listing runs: S stops it, P goes on, R returns
+to the menu; F1 returns to the menu at any moment.
+--export writes the master file's entries as CSV or vCard to OUTPUT or the
+standard output; an OUTPUT that is one of the context's files is refused.
 
-The context file is one JSON object. Its keys are
-  indexKeyLength contextPresent entryCount suppressCount masterEntryCount
-  optionNumber answerKey startEntry fileMissing lineWidth headingText
-  indexHeaderFileName indexFileName labelFileName masterFileName
-  suppressedFields
-Numbers are JSON numbers, texts JSON strings (each character one byte of
-code page 437), suppressedFields an array of numbers. A missing key reads as
-0, the empty text or the empty list. optionNumber 11 selects option 11, any
-other value option 12; contextPresent 0 only clears the screen and ends.
-File names are paths relative to the working directory and hold no NUL
-(\u0000), which would cut them short. When control goes
-back to MENU the file is rewritten atomically with the values this run
-changed; every other key and value is handed back as it came.
+Environment: ADDRLIST_PRINTER (a file, a device or |COMMAND; printer.txt),
+ADDRLIST_PRINTER_ENCODING (utf8 or cp437), ADDRLIST_DELAY_STEP_US,
+ADDRLIST_LOG, NO_COLOR; a print command is given ADDRLIST_LINE_WIDTH. Every
+process of its group ends with the run (SIGTERM, SIGKILL 1 s later): start
+work that is to outlive the run with setsid.
 
-Environment:
-  ADDRLIST_PRINTER           where printed output goes: a path (a file or a
-                             device, appended to and created when missing)
-                             or |COMMAND, run by /bin/sh -c with the output
-                             on its standard input (|lp prints on the default
-                             printer). Default: printer.txt
-  ADDRLIST_PRINTER_ENCODING  utf8 (default: every byte as its code page 437
-                             glyph, line ends LF) or cp437 (the bytes as they
-                             are, line ends CR LF). Form feeds are byte 12.
-  ADDRLIST_DELAY_STEP_US     length of one delay step in microseconds
-                             (default 500: 10000 steps are five seconds)
-  ADDRLIST_LOG               the log of printer faults and errors, with
-                             their causes. Default: addrlist.log in
-                             $XDG_STATE_HOME/addrlist (~/.local/state/addrlist)
-  ADDRLIST_LINE_WIDTH        set to 80 or 132 for a print command, not read
-  NO_COLOR                   set and not empty: no colours on the screen
-  PATH                       where MENU is found
-
-The terminal must be at least 80 columns by 25 rows. Function key 1 returns
-to the menu at any moment; while the program waits on the printer, F1 and R
-give the printer up. A printer that takes nothing for 30 s, and a print
-command that fails, is a device fault. Every process of a print command's
-group ends with the run (SIGTERM, SIGKILL 1 s later): use setsid to outlive it.
-
-The context file: a regular file of at most 64 MB, nested at most 256 deep.
-
-Export:
-  --export=csv CONTEXT_FILE [OUTPUT]
-  --export=vcard CONTEXT_FILE [OUTPUT]
-                             write the entries of the master file that the
-                             context names (kind L or F, status A or D, in
-                             file order) to OUTPUT, or to standard output
-                             when OUTPUT is - or absent. csv: RFC 4180, a
-                             header row with the label file's labels, rows
-                             ended by CR LF. vcard: vCard 3.0, one card per
-                             entry; the account number and the date as
-                             X-ACCOUNT-NUMBER and X-ENTRY-DATE. Texts are
-                             UTF-8, every byte as its code page 437 glyph,
-                             trailing blanks left out. No terminal is needed,
-                             no dialog is shown, the context file is not
-                             written back and MENU is not started. A file
-                             OUTPUT is written beside itself and renamed into
-                             place at the end, so a failed export leaves none.
-                             An OUTPUT or a standard output that is the
-                             context file or a file it names (master, label,
-                             index, index header), by any name and also when
-                             it is not there yet, is refused before anything
-                             is written: the export writes over none of them.
-
-Exit status:
-  0    ended without a context (contextPresent 0); on success the process
-       becomes MENU and has no status of its own
-  1    an error the program cannot recover from, for example no MENU on
-       PATH ("addrlist: error CODE: WHAT" on standard error); for an
-       export, OUTPUT could not be written
-  2    wrong command line, unreadable or malformed context file, bad
-       environment setting, or no terminal of 80x25; for an export, a
-       missing master file, a master or label file that cannot be read
-       or is no regular file (a named pipe, a device), an output that is
-       the context or a file it names
-  128+N  ended by signal N (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE,
-       SIGALRM, SIGUSR1, ...; SIGPIPE only until a printer is opened); the
-       terminal is put back and the context file is left as it was
+Exit status: 0 done (a run from the menu becomes MENU); 1 an error, such as
+no MENU on PATH or an export that could not be written; 2 a wrong command
+line, context file or setting, or no terminal; 128+N ended by signal N.
+See man addrlist for the context file, the export and the printers.
 )";
+
+std::string usageMessage(const std::string& problem) {
+  return "addrlist: " + problem + "\n" + kForms + "Try 'addrlist --help' for more.\n";
+}
 
 namespace {
 
-constexpr std::string_view kExportOption = "--export=";
+enum OptionCode : int { kHelp = 'h', kVersion = 256, kExport };
 
-// --export=FORMAT CONTEXT_FILE [OUTPUT]
-CommandLine parseExport(const std::vector<std::string>& arguments) {
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"export", required_argument, nullptr, kExport},
+    {nullptr, 0, nullptr, 0},
+};
+
+CommandLine usage(std::string problem) {
   CommandLine line;
-  const auto format = exportFormatNamed(std::string_view(arguments.front()).substr(kExportOption.size()));
-  if (!format || arguments.size() < 2 || arguments.size() > 3 || arguments[1].empty() ||
-      (arguments.size() == 3 && arguments[2].empty())) {
-    return line;
+  line.problem = std::move(problem);
+  return line;
+}
+
+// The option that getopt_long could not take, as the user typed it.
+// getopt_long says which only by optopt: the short option's letter, the
+// code of a long option given an argument it does not take, else 0.
+std::string refusedOption(const std::vector<char*>& argv, int code) {
+  const std::string word = argv[static_cast<std::size_t>(optind - 1)];
+  if (!word.starts_with("--")) return std::string("unknown option '-") + static_cast<char>(code) + "'";
+  if (code != 0) return "option '" + word.substr(0, word.find('=')) + "' takes no argument";
+  return "unknown or ambiguous option '" + word + "'";
+}
+
+// The rest of the line after the options: the context and, for an export,
+// the output.
+CommandLine withOperands(CommandLine line, const std::vector<std::string>& operands) {
+  const std::size_t most = line.action == CommandLine::Action::Export ? 2 : 1;
+  if (operands.empty()) return usage("no context file was given");
+  if (operands.size() > most) return usage("one argument too many: '" + operands[most] + "'");
+  if (operands[0].empty()) return usage("the context file's name is empty");
+  line.contextPath = operands[0];
+  if (operands.size() == 2) {
+    if (operands[1].empty()) return usage("the output's name is empty");
+    line.outputPath = operands[1];
   }
-  line.action = CommandLine::Action::Export;
-  line.exportFormat = *format;
-  line.contextPath = arguments[1];
-  if (arguments.size() == 3) line.outputPath = arguments[2];
   return line;
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  // getopt_long permutes its argv: it works on copies.
+  std::vector<std::string> words{"addrlist"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
   CommandLine line;
-  if (!arguments.empty() && arguments.front().starts_with(kExportOption)) return parseExport(arguments);
-  if (arguments.size() != 1) return line;
-  const std::string& argument = arguments.front();
-  if (argument == "--help" || argument == "-h") {
-    line.action = CommandLine::Action::Help;
-  } else if (argument == "--version") {
-    line.action = CommandLine::Action::Version;
-  } else if (!argument.empty() && argument.front() == '-' && argument != "-") {
-    line.action = CommandLine::Action::Usage;
-  } else {
-    line.action = CommandLine::Action::Run;
-    line.contextPath = argument;
+  line.action = CommandLine::Action::Run;
+  bool help = false;
+  bool version = false;
+  // optind 0 starts getopt over, as every call is a new command line; ':'
+  // first: a missing argument is told apart from an unknown option, and
+  // getopt itself says nothing.
+  optind = 0;
+  opterr = 0;
+  for (;;) {
+    const int code = getopt_long(argc, argv.data(), ":h", kOptions, nullptr);
+    if (code == -1) break;
+    switch (code) {
+      case kHelp:
+        help = true;
+        break;
+      case kVersion:
+        version = true;
+        break;
+      case kExport: {
+        const std::optional<ExportFormat> format = exportFormatNamed(optarg);
+        if (!format) return usage("unknown export format '" + std::string(optarg) + "' (csv or vcard)");
+        line.action = CommandLine::Action::Export;
+        line.exportFormat = *format;
+        break;
+      }
+      case ':':
+        return usage("option '" + std::string(argv[static_cast<std::size_t>(optind - 1)]) + "' needs an argument");
+      default:
+        return usage(refusedOption(argv, optopt));
+    }
   }
-  return line;
+  if (help || version) {
+    if ((help && version) || optind != argc || line.action == CommandLine::Action::Export) {
+      return usage("--help and --version go alone");
+    }
+    CommandLine alone;
+    alone.action = help ? CommandLine::Action::Help : CommandLine::Action::Version;
+    return alone;
+  }
+  return withOperands(line, std::vector<std::string>(argv.begin() + optind, argv.begin() + argc));
 }
 
 }  // namespace addrlist

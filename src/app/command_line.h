@@ -1,6 +1,9 @@
 #pragma once
-// The command line: addrlist CONTEXT_FILE, --export=FORMAT CONTEXT_FILE
-// [OUTPUT], --help or --version.
+// The command line, parsed the GNU way (getopt_long): options anywhere
+// before "--", --opt=ARG or --opt ARG, unambiguous abbreviations.
+//   addrlist CONTEXT_FILE
+//   addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]
+//   addrlist --help | --version
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@ namespace addrlist {
 struct CommandLine {
   enum class Action { Run, Export, Help, Version, Usage };
   Action action = Action::Usage;
+  // For Usage: what was wrong, as one sentence without a full stop.
+  std::string problem;
   std::string contextPath;
   // For Export: the format and the output, "-" for the standard output.
   ExportFormat exportFormat = ExportFormat::csv;
@@ -19,7 +24,10 @@ struct CommandLine {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-extern const char* const kUsageLine;
+// What a usage error writes on the standard error: the problem on the
+// first line, then every form and where to read more.
+std::string usageMessage(const std::string& problem);
+
 extern const char* const kHelpText;
 
 }  // namespace addrlist

@@ -6,6 +6,7 @@
 #include "platform/program_transfer.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
+#include "run/run_keys.h"
 
 namespace addrlist {
 
@@ -19,17 +20,20 @@ void sendLastPage(Run& run, bool ejectPage) {
     return;
   }
   try {
-    // From here on the program waits only for the printer: function key 1
-    // gives up what it has not yet taken, the page eject included.
-    run.console.armKeyTrap([] { returnToMenu(false); });
-    if (ejectPage && run.toPrinter()) ejectPrinterPage(run.printer, run.console);
-    run.printer.finish();
+    // From here on the program waits only for the printer: the keys that
+    // end the run give up what it has not yet taken, the page eject
+    // included.
+    watchRunKeys(run);
+    hearingKeys(run, [&] {
+      if (ejectPage && run.toPrinter()) ejectPrinterPage(run.printer, run.console);
+      run.printer.finish();
+    });
   } catch (const ReturnToMenu&) {
-    // A second printer fault, or the printer given up: the page stays
+    // A second printer fault, or a key that ends the run: the page stays
     // where it is and nothing more goes to the printer.
     run.printer.abandon();
   }
-  run.console.disarmKeyTrap();
+  stopWatchingRunKeys(run);
 }
 
 void showBanner(Run& run) {
@@ -52,7 +56,7 @@ void clearBanner(Run& run) {
 void performReturnToMenu(Run& run, bool ejectPage, const MenuHandOver& handOver) {
   // The run is over: a further press of function key 1 has nothing left to
   // abandon.
-  run.console.disarmKeyTrap();
+  stopWatchingRunKeys(run);
   sendLastPage(run, ejectPage);
   showBanner(run);
   try {

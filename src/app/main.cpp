@@ -1,7 +1,9 @@
 // addrlist: wires the real platform services to the program and turns its
 // outcome into an exit status.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@
 #include "app/settings.h"
 #include "device/escaped_text.h"
 #include "device/event_log.h"
-#include "device/shared_operations.h"
+#include "device/keyboard.h"
+#include "device/screen_model.h"
 #include "export/master_export.h"
 #include "platform/clock.h"
 #include "platform/ending_signals.h"
@@ -90,11 +93,12 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   using namespace addrlist;
   SystemClock clock;
   TrapSlot trap;
-  Console console(terminal, clock, setting.delayStep);
   const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
   auto port = makePrinterPort(setting.printerDestination);
-  PrinterDevice printer(*port, setting.printerEncoding, clock, trap);
-  connectPrinterToConsole(printer, console);
+  ScreenModel screen;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(*port, setting.printerEncoding, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, setting.delayStep);
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run programRun(console, printer, files, trap);
@@ -125,6 +129,16 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   }
 }
 
+// --help and --version: a text that did not reach its reader (a full
+// disk, a closed pipe) is an error, as in every GNU program.
+int writeToStandardOutput(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    report(std::string("cannot write to the standard output: ") + std::strerror(errno));
+    return kExitError;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int dispatchCommandLine(int argc, char** argv) {
@@ -132,13 +146,12 @@ int dispatchCommandLine(int argc, char** argv) {
   const auto line = addrlist::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case CommandLine::Action::Help:
-      std::fputs(addrlist::kHelpText, stdout);
-      return 0;
+      return writeToStandardOutput(addrlist::kHelpText);
     case CommandLine::Action::Version:
-      std::printf("addrlist %s\n", ADDRLIST_VERSION);
-      return 0;
+      return writeToStandardOutput(std::string("addrlist ") + ADDRLIST_VERSION + "\n");
     case CommandLine::Action::Usage:
-      std::fprintf(stderr, "%s\n", addrlist::kUsageLine);
+      // The problem quotes what was typed: escaped, as every name is.
+      std::fputs(addrlist::usageMessage(addrlist::escapedText(line.problem)).c_str(), stderr);
       return kExitUsage;
     case CommandLine::Action::Export:
       return runExport(line);

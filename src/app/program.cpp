@@ -6,6 +6,7 @@
 #include "master_listing/master_listing.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
+#include "run/run_keys.h"
 
 namespace addrlist {
 namespace {
@@ -27,22 +28,6 @@ void endWithoutContext(Run& run) {
   dispatch(run);
 }
 
-// While the printer takes nothing (or a print command has not ended), the
-// keyboard stays live: function key 1 and R give the printer up and end the
-// run. A printer that takes nothing cannot take a page eject either, so
-// the run returns without one.
-void keepKeysLiveWhileThePrinterWaits(Run& run) {
-  run.printer.setWaitHook([&run] {
-    try {
-      run.console.serviceInputNow();
-      if (run.console.takeTypedLetter('R')) returnToMenu(false);
-    } catch (const ReturnToMenu&) {
-      run.printerGivenUp = true;
-      returnToMenu(false);
-    }
-  });
-}
-
 }  // namespace
 
 int runProgram(Run& run, const MenuHandOver& handOver) {
@@ -50,15 +35,15 @@ int runProgram(Run& run, const MenuHandOver& handOver) {
     endWithoutContext(run);
     return 0;
   }
-  // Function key 1 leaves whatever is in progress, for good.
-  run.console.armKeyTrap([] { returnToMenu(true); });
+  // Function key 1 leaves whatever is in progress, for good, and so does R
+  // while the printer is waited for.
+  watchRunKeys(run);
   run.printerRetried = 0;
-  keepKeysLiveWhileThePrinterWaits(run);
   RunErrorTrap errorTrap(run);
   run.trap.install(errorTrap);
   bool ejectPage = false;
   try {
-    loadLabelsAndDispatch(run);
+    hearingKeys(run, [&run] { loadLabelsAndDispatch(run); });
   } catch (const ReturnToMenu& leave) {
     ejectPage = leave.ejectPage;
   }

@@ -1,6 +1,5 @@
 #include "app/run_error_trap.h"
 
-#include "device/shared_operations.h"
 #include "dialogs/required_files.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
@@ -17,7 +16,7 @@ void showPrinterWarning(Run& run) {
   console.setColours(blinking(Colour::brightWhite), Colour::black);
   console.writeLine("TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.");
   console.setColours(Colour::white, Colour::black);
-  pauseSteps(console, 10000);
+  console.pause(10000);
   console.clear();
   console.locate(12, 35, true);
   console.setColours(Colour::black, Colour::white);

@@ -16,104 +16,70 @@ constexpr std::chrono::milliseconds kWaitSlice{1000};
 
 }  // namespace
 
-Console::Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep)
-    : terminal_(terminal), clock_(clock), delayStep_(delayStep), pollSpacing_(terminal.pollSpacing()) {
-  pollSpacing_.operations = std::max(pollSpacing_.operations, 1u);
+Console::Console(ScreenModel& screen, Keyboard& keyboard, PrinterDevice& printer, Terminal& terminal, Clock& clock,
+                 std::chrono::microseconds delayStep)
+    : screen_(screen), keyboard_(keyboard), printer_(printer), terminal_(terminal), clock_(clock), delayStep_(delayStep) {}
+
+void Console::clear() {
+  keyboard_.look();
+  screen_.clear();
 }
 
-void Console::armKeyTrap(std::function<void()> handler) {
-  keyTrapHandler_ = std::move(handler);
-  keyTrapArmed_ = true;
-  functionKey1Pressed_ = false;
+void Console::locate(int row, int column, bool cursorVisible) {
+  keyboard_.look();
+  screen_.locate(row, column, cursorVisible);
 }
 
-void Console::disarmKeyTrap() {
-  keyTrapArmed_ = false;
-  functionKey1Pressed_ = false;
+void Console::setColours(Ink foreground, Colour background) {
+  keyboard_.look();
+  screen_.setColours(foreground, background);
 }
 
-void Console::takeKeys(std::vector<Key>& arrived) {
-  for (const Key& key : arrived) {
-    if (key.kind == Key::Kind::FunctionKey1) {
-      // The trap records the key whenever it comes, ahead of keys typed
-      // before it; unarmed, the key is ignored.
-      if (keyTrapArmed_) functionKey1Pressed_ = true;
-    } else {
-      typedAhead_.push_back(key);
-    }
-  }
-  arrived.clear();
+void Console::write(std::string_view text) {
+  keyboard_.look();
+  screen_.write(text);
 }
 
-void Console::pollIfDue() {
-  if (pollSpacing_.interval.count() > 0) {
-    const Clock::TimePoint now = clock_.now();
-    if (now - lastPoll_ < pollSpacing_.interval) return;
-    lastPoll_ = now;
-  }
-  lookAtInput();
+void Console::writeLine(std::string_view text) {
+  keyboard_.look();
+  screen_.writeLine(text);
 }
 
-void Console::lookAtInput() {
-  terminal_.poll(*this, arrived_);
-  if (!arrived_.empty()) takeKeys(arrived_);
-  runKeyTrapIfPressed();
+void Console::lineEnd() {
+  keyboard_.look();
+  screen_.lineEnd();
 }
 
-void Console::runKeyTrapIfPressed() {
-  if (keyTrapArmed_ && functionKey1Pressed_) {
-    auto handler = keyTrapHandler_;
-    disarmKeyTrap();
-    if (handler) handler();
-  }
+void Console::moveToColumn(int column) {
+  keyboard_.look();
+  screen_.moveToColumn(column);
+}
+
+void Console::writeBlanks(int count) {
+  keyboard_.look();
+  screen_.writeBlanks(count);
 }
 
 void Console::prepareToWait() {
-  serviceInput();
-  if (beforeWait_) beforeWait_();
-}
-
-void Console::waitForInput(std::chrono::milliseconds timeout) {
-  terminal_.wait(*this, timeout, arrived_);
-  if (pollSpacing_.interval.count() > 0) lastPoll_ = clock_.now();
-  takeKeys(arrived_);
-  runKeyTrapIfPressed();
-  pollIfDue();
-}
-
-std::optional<Key> Console::pollKey() {
-  if (!keyTyped()) return std::nullopt;
-  return takeTypedKey();
-}
-
-Key Console::takeTypedKey() {
-  Key key = typedAhead_.front();
-  typedAhead_.pop_front();
-  return key;
-}
-
-bool Console::takeTypedLetter(char letter) {
-  const auto found = std::find_if(typedAhead_.begin(), typedAhead_.end(), [letter](const Key& key) { return key.isLetter(letter); });
-  if (found == typedAhead_.end()) return false;
-  typedAhead_.erase(found);
-  return true;
+  keyboard_.look();
+  printer_.flushBeforeWait();
 }
 
 Key Console::waitKey() {
   prepareToWait();
-  while (typedAhead_.empty()) waitForInput(kWaitSlice);
-  return takeTypedKey();
+  while (!keyboard_.hasTypedKey()) keyboard_.wait(kWaitSlice);
+  return keyboard_.takeTypedKey();
 }
 
 std::optional<Key> Console::waitKeyFor(std::chrono::milliseconds timeout) {
   prepareToWait();
   const auto deadline = clock_.now() + timeout;
-  while (typedAhead_.empty()) {
+  while (!keyboard_.hasTypedKey()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
     if (left.count() <= 0) return std::nullopt;
-    waitForInput(std::min(left, kWaitSlice));
+    keyboard_.wait(std::min(left, kWaitSlice));
   }
-  return takeTypedKey();
+  return keyboard_.takeTypedKey();
 }
 
 std::string Console::readTypedLine() {
@@ -127,15 +93,15 @@ std::string Console::readTypedLine() {
       line.pop_back();
       // Step back over the echoed character, on the row above when the
       // echo had wrapped, and blank it.
-      if (column() > 1) {
-        locate(row(), column() - 1, cursorVisible());
-      } else if (row() > 1) {
-        locate(row() - 1, width(), cursorVisible());
+      if (screen_.column() > 1) {
+        locate(screen_.row(), screen_.column() - 1, screen_.cursorVisible());
+      } else if (screen_.row() > 1) {
+        locate(screen_.row() - 1, screen_.width(), screen_.cursorVisible());
       }
-      const int r = row();
-      const int c = column();
+      const int r = screen_.row();
+      const int c = screen_.column();
       writeBlanks(1);
-      locate(r, c, cursorVisible());
+      locate(r, c, screen_.cursorVisible());
       continue;
     }
     if (key.byte < 32 || line.size() >= kLongestTypedLine) continue;
@@ -152,15 +118,15 @@ std::string Console::inputLine(std::string_view prompt) {
 }
 
 void Console::wipeTypedLine(int startRow, int startColumn, std::size_t length) {
-  locate(startRow, startColumn, cursorVisible());
+  locate(startRow, startColumn, screen_.cursorVisible());
   writeBlanks(static_cast<int>(length));
-  locate(startRow, startColumn, cursorVisible());
+  locate(startRow, startColumn, screen_.cursorVisible());
 }
 
 DecimalNumber Console::inputNumber(std::string_view prompt) {
   write(prompt);
-  const int startRow = row();
-  const int startColumn = column();
+  const int startRow = screen_.row();
+  const int startColumn = screen_.column();
   for (;;) {
     const std::string line = readTypedLine();
     if (const auto number = numberOfLine(line)) {
@@ -178,7 +144,7 @@ void Console::pause(long steps) {
   // keys that have come, but sends nothing ahead of a wait. Otherwise a fast
   // listing would send the printer its output a page at a time.
   if (length.count() == 0) {
-    serviceInput();
+    keyboard_.look();
     return;
   }
   prepareToWait();
@@ -186,17 +152,17 @@ void Console::pause(long steps) {
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
     if (left.count() <= 0) break;
-    waitForInput(std::min(left, kWaitSlice));
+    keyboard_.wait(std::min(left, kWaitSlice));
   }
 }
 
 void Console::beep() {
-  serviceInput();
+  keyboard_.look();
   terminal_.beep();
 }
 
 std::string Console::todayText() {
-  serviceInput();
+  keyboard_.look();
   // Every page heading asks; the text is made again only when the day has
   // changed.
   const CalendarDate date = clock_.today();
@@ -209,6 +175,6 @@ std::string Console::todayText() {
   return todayText_;
 }
 
-void Console::present() { terminal_.present(*this); }
+void Console::present() { terminal_.present(screen_); }
 
 }  // namespace addrlist

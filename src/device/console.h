@@ -1,64 +1,47 @@
 #pragma once
-// The console service: the screen model, the keyboard with its typed-ahead
-// keys and the function-key-1 trap, waits, line input, beep and date.
+// The console service: the screen it shows and the keyboard it reads,
+// waits, line input, beep and date. Every operation first looks at the
+// keyboard, so that a watched key is noticed at the next one; every wait
+// for the user first sends what the printer holds, so that what was
+// printed before it is on the paper while the user is waited for.
 #include <chrono>
-#include <deque>
-#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "device/key.h"
 #include "device/number_text.h"
+#include "device/keyboard.h"
+#include "device/printer_device.h"
 #include "device/screen_model.h"
 #include "device/terminal.h"
 #include "platform/clock.h"
 
 namespace addrlist {
 
-class Console : public ScreenModel {
+class Console {
  public:
-  Console(Terminal& terminal, Clock& clock, std::chrono::microseconds delayStep);
+  Console(ScreenModel& screen, Keyboard& keyboard, PrinterDevice& printer, Terminal& terminal, Clock& clock,
+          std::chrono::microseconds delayStep);
 
-  // Key trap: from arming on, a press of function key 1 is noticed at the
-  // next console or printer operation (and during every wait), the trap is
-  // switched off and the handler runs. The handler is expected to leave the
-  // activity in progress by throwing.
-  void armKeyTrap(std::function<void()> handler);
-  void disarmKeyTrap();
-  // Takes the keys that have arrived and runs the key trap's handler when
-  // function key 1 was pressed. Every operation calls it; the terminal is
-  // polled (and may draw the screen) as its poll spacing says only, as
-  // nothing changes here but by a key that a poll hands over.
-  void serviceInput() {
-    if (++operationsSincePoll_ < pollSpacing_.operations) return;
-    operationsSincePoll_ = 0;
-    pollIfDue();
-  }
+  // The screen itself, as a listing writes its lines to it and a test reads
+  // it; a listing looks at the keyboard after every entry.
+  ScreenModel& screen() { return screen_; }
+  const ScreenModel& screen() const { return screen_; }
+  Keyboard& keyboard() { return keyboard_; }
 
-  // Takes the keys that have arrived now, whatever the count of operations:
-  // for a wait outside the console (the printer's), which comes back here
-  // every so often. Runs the key trap's handler as serviceInput does.
-  void serviceInputNow() { lookAtInput(); }
-  // Takes the first key typed ahead that is the letter (either case);
-  // false when none is.
-  bool takeTypedLetter(char letter);
+  // The operations of the screen (see ScreenModel and LineDevice).
+  void clear();
+  void locate(int row, int column, bool cursorVisible);
+  void setColours(Ink foreground, Colour background);
+  void write(std::string_view text);
+  void writeLine(std::string_view text);
+  void lineEnd();
+  void moveToColumn(int column);
+  void writeBlanks(int count);
 
-  // Runs before every wait, so that buffered printer output is on the paper
-  // while the user is waited for.
-  void setBeforeWait(std::function<void()> hook) { beforeWait_ = std::move(hook); }
-
-  // The next typed key, or nothing when none is waiting; never waits.
-  std::optional<Key> pollKey();
-  // The same in two halves, for a listing's look after every entry: takes
-  // the keys that have arrived and says whether one is waiting, then
-  // takeTypedKey() takes it. Nothing typed, which is nearly always the
-  // case, then costs no optional key made in memory and read back.
-  bool keyTyped() {
-    serviceInput();
-    return !typedAhead_.empty();
-  }
-  Key takeTypedKey();
+  // A listing's look after every entry (see Keyboard::keyTyped).
+  bool keyTyped() { return keyboard_.keyTyped(); }
+  Key takeTypedKey() { return keyboard_.takeTypedKey(); }
   // Waits for one key; nothing is shown.
   Key waitKey();
   // Waits up to timeout for one key.
@@ -71,8 +54,8 @@ class Console : public ScreenModel {
   // the line is read again.
   DecimalNumber inputNumber(std::string_view prompt);
   // A pause of steps delay steps; nothing is shown or read, typed keys stay
-  // queued. A pause of no length is no wait: the before-wait hook does not
-  // run.
+  // queued. A pause of no length is no wait: nothing is sent to the
+  // printer.
   void pause(long steps);
   void beep();
   // Today's date as MM-DD-YYYY.
@@ -80,35 +63,19 @@ class Console : public ScreenModel {
   // Draws the screen now.
   void present();
 
- protected:
-  void beforeOperation() override { serviceInput(); }
-
  private:
-  // Polls the terminal when the spacing's interval has passed since the
-  // last poll or wait.
-  void pollIfDue();
-  void lookAtInput();
-  void runKeyTrapIfPressed();
-  void takeKeys(std::vector<Key>& arrived);
   // Reads typed characters with echo until Enter; the cursor stays at the
   // end of the echo.
   std::string readTypedLine();
   void wipeTypedLine(int row, int column, std::size_t length);
-  void waitForInput(std::chrono::milliseconds timeout);
   void prepareToWait();
 
+  ScreenModel& screen_;
+  Keyboard& keyboard_;
+  PrinterDevice& printer_;
   Terminal& terminal_;
   Clock& clock_;
   std::chrono::microseconds delayStep_;
-  std::deque<Key> typedAhead_;
-  std::vector<Key> arrived_;
-  Terminal::PollSpacing pollSpacing_;
-  unsigned operationsSincePoll_ = 0;
-  Clock::TimePoint lastPoll_{};
-  std::function<void()> keyTrapHandler_;
-  bool keyTrapArmed_ = false;
-  bool functionKey1Pressed_ = false;
-  std::function<void()> beforeWait_;
   std::optional<CalendarDate> today_;  // the day todayText_ was made for
   std::string todayText_;
 };

@@ -29,7 +29,7 @@ class LineDevice {
   void writeNumber(std::int64_t value);
 
   // One operation for a text composed in memory: the operation begins
-  // (the device may notice the return-to-menu key), compose(composer)
+  // (the device may look at the keyboard), compose(composer)
   // places the texts from the current column and width, and the whole
   // composition is then put out. Nothing else may be written to the device
   // during compose; when compose throws, nothing of it is put out.
@@ -40,8 +40,8 @@ class LineDevice {
   int width() const { return width_; }
 
  protected:
-  // Called before every operation, so that a device can notice the
-  // return-to-menu key or do its housekeeping.
+  // Called before every operation, so that a device can look at the
+  // keyboard or do its housekeeping.
   virtual void beforeOperation() {}
   // Called after every operation; a buffered device may send here.
   virtual void afterOperation() {}

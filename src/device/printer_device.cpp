@@ -51,14 +51,21 @@ void appendAsUtf8(ByteBuffer& out, std::string_view run) {
 
 }  // namespace
 
-PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap,
+PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap, Keyboard& keyboard,
                              std::size_t bufferBytes)
-    : LineDevice(80), port_(port), encoding_(encoding), clock_(clock), trap_(trap), bufferBytes_(std::max<std::size_t>(bufferBytes, 1)) {
+    : LineDevice(80),
+      port_(port),
+      encoding_(encoding),
+      clock_(clock),
+      trap_(trap),
+      keyboard_(keyboard),
+      bufferBytes_(std::max<std::size_t>(bufferBytes, 1)) {
   pending_.reserve(bufferBytes_ + 1024);
+  port_.setWaitHook([this] { keyboard_.lookWhileThePrinterWaits(); });
 }
 
 void PrinterDevice::beforeOperation() {
-  if (operationHook_) operationHook_();
+  keyboard_.look();
   openIfNeeded();
 }
 
@@ -79,10 +86,7 @@ void PrinterDevice::openIfNeeded() {
   lastFlush_ = clock_.now();
 }
 
-void PrinterDevice::open() {
-  if (operationHook_) operationHook_();
-  openIfNeeded();
-}
+void PrinterDevice::open() { beforeOperation(); }
 
 void PrinterDevice::putRun(std::string_view run) {
   if (encoding_ == PrinterEncoding::Cp437) {

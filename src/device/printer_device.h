@@ -9,11 +9,16 @@
 // a flush, and that is the step the error trap performs again: a flush that
 // fails keeps the bytes it could not send, and the retry sends exactly
 // those, so no text is ever printed twice.
+//
+// Every operation first looks at the keyboard, and so does every wait for
+// the printer (it takes nothing, or a print command has not ended), about
+// every 100 ms: a watched key that comes there ends the operation or the
+// wait, as the keyboard reports it.
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "device/byte_buffer.h"
+#include "device/keyboard.h"
 #include "device/line_device.h"
 #include "platform/clock.h"
 #include "platform/error_trap.h"
@@ -32,7 +37,7 @@ class PrinterDevice final : public LineDevice {
   // above). With a buffer of one byte every operation's output is sent on
   // its own and waited for, so that every single output can fail.
   static constexpr std::size_t kBufferBytes = 256 * 1024;
-  PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap,
+  PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap, Keyboard& keyboard,
                 std::size_t bufferBytes = kBufferBytes);
 
   // The port is told the width too: a print command is given it.
@@ -59,15 +64,6 @@ class PrinterDevice final : public LineDevice {
   // Drops what is buffered and closes the printer at once (a print command
   // is ended): nothing more reaches it.
   void abandon();
-  // Runs while the printer is waited for (it takes nothing, or a print
-  // command has not ended yet), about every 100 ms; it may throw to give
-  // the printer up.
-  void setWaitHook(std::function<void()> hook) { port_.setWaitHook(std::move(hook)); }
-
-  // Runs at the start of every printer operation, so that the
-  // return-to-menu key is noticed there too.
-  void setOperationHook(std::function<void()> hook) { operationHook_ = std::move(hook); }
-
  protected:
   void beforeOperation() override;
   void afterOperation() override;
@@ -87,13 +83,13 @@ class PrinterDevice final : public LineDevice {
   PrinterEncoding encoding_;
   Clock& clock_;
   TrapSlot& trap_;
+  Keyboard& keyboard_;
   std::size_t bufferBytes_;
   ByteBuffer pending_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;
   bool portOpen_ = false;
   bool failing_ = false;
-  std::function<void()> operationHook_;
 };
 
 }  // namespace addrlist

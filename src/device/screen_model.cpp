@@ -12,7 +12,6 @@ Cell ScreenModel::blankCell() const {
 }
 
 void ScreenModel::clear() {
-  beforeOperation();
   cells_.fill(blankCell());
   row_ = 1;
   column_ = 1;
@@ -21,7 +20,6 @@ void ScreenModel::clear() {
 }
 
 void ScreenModel::locate(int row, int column, bool visible) {
-  beforeOperation();
   row_ = std::clamp(row, 1, kRows);
   column_ = std::clamp(column, 1, kColumns);
   cursorVisible_ = visible;
@@ -29,7 +27,6 @@ void ScreenModel::locate(int row, int column, bool visible) {
 }
 
 void ScreenModel::setColours(Ink foreground, Colour background) {
-  beforeOperation();
   foreground_ = foreground.number();
   background_ = std::min(static_cast<int>(background), static_cast<int>(Colour::white));
 }

@@ -18,7 +18,7 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-class ScreenModel : public LineDevice {
+class ScreenModel final : public LineDevice {
  public:
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;

@@ -6,6 +6,7 @@
 #include "dialogs/prompts.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
+#include "run/run_keys.h"
 
 namespace addrlist {
 namespace {
@@ -23,12 +24,13 @@ void waitWhileStopped(Run& run, const std::function<void()>& resumeStep) {
     const std::optional<Key> key = run.console.waitKeyFor(kStoppedWait);
     run.keyIn = key ? keyText(*key) : std::string();
     if (!key) continue;
-    if (key->isLetter('P')) {
+    const KeyMeaning meaning = meaningOf(*key, KeyMoment::ListingStopped);
+    if (meaning == KeyMeaning::ResumeListing) {
       showStartingScreen(run);
       if (resumeStep) resumeStep();
       return;
     }
-    if (key->isLetter('R')) returnToMenu(true);
+    if (meaning == KeyMeaning::ReturnToMenu) endRunOnKey(run, meaning);
   }
 }
 
@@ -67,11 +69,12 @@ void showReturnPrompt(Run& run) {
 void handleRunControlKey(Run& run, const std::function<void()>& resumeStep) {
   const Key key = run.console.takeTypedKey();
   run.keyIn = keyText(key);
-  if (key.isLetter('S')) {
+  const KeyMeaning meaning = meaningOf(key, KeyMoment::ListingRunning);
+  if (meaning == KeyMeaning::StopListing) {
     showStoppedScreen(run);
     waitWhileStopped(run, resumeStep);
-  } else if (key.isLetter('R')) {
-    returnToMenu(true);
+  } else if (meaning == KeyMeaning::ReturnToMenu) {
+    endRunOnKey(run, meaning);
   }
 }
 

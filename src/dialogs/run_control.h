@@ -25,8 +25,9 @@ inline constexpr long kScreenEntryPauseSteps = 100;
 // pause above (keys typed meanwhile wait for the look that follows; the
 // return-to-menu key ends it at once). Takes one key: S stops the listing
 // until P (starting screen, then resumeStep) or R; R returns to the menu
-// with a page eject; any other key, or none, is dropped. Inline, as
-// nothing typed is the case at nearly every entry.
+// with a page eject; any other key, or none, is dropped (the keys'
+// meanings: run/run_keys.h). Inline, as nothing typed is the case at
+// nearly every entry.
 inline void pollRunControl(Run& run, const std::function<void()>& resumeStep) {
   if (!run.toPrinter()) run.console.pause(kScreenEntryPauseSteps);
   if (run.console.keyTyped()) {

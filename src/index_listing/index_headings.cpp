@@ -41,10 +41,10 @@ void writeColumnHeadings(LineDevice& out) {
 void writeIndexScreenHeading(Run& run) {
   Console& console = run.console;
   console.setColours(Colour::yellow, Colour::black);
-  writeTitleWithDate(run, console, kScreenTitle);
-  writeFileTitle(run, console);
+  writeTitleWithDate(run, console.screen(), kScreenTitle);
+  writeFileTitle(run, console.screen());
   console.setColours(Colour::white, Colour::black);
-  writeColumnHeadings(console);
+  writeColumnHeadings(console.screen());
 }
 
 void writeIndexPrinterHeading(Run& run) {

@@ -21,7 +21,6 @@ class PrinterPort {
       : wait_(stallTimeout) {}
   virtual ~PrinterPort() = default;
   virtual void open() = 0;
-  virtual bool isOpen() const = 0;
   // Writes a first part of bytes (at least one byte) and says how much;
   // throws, having written nothing, when the printer fails. A printer that
   // takes nothing is waited for (see setWaitHook), for at most the stall
@@ -61,7 +60,6 @@ class FilePrinterPort final : public PrinterPort {
       : PrinterPort(stallTimeout), path_(std::move(path)) {}
   ~FilePrinterPort() override { closeNow(); }
   void open() override;
-  bool isOpen() const override { return fd_ >= 0; }
   std::size_t write(std::string_view bytes) override;
   // A named pipe whose reader left output unread stays open after the
   // fault: the bytes wait in the pipe for a reader that comes back, and
@@ -104,7 +102,6 @@ class CommandPrinterPort final : public PrinterPort {
       : PrinterPort(stallTimeout), command_(std::move(command)) {}
   ~CommandPrinterPort() override;
   void open() override;
-  bool isOpen() const override { return fd_ >= 0 || failed_; }
   std::size_t write(std::string_view bytes) override;
   void close() override;
   void abandon() override;

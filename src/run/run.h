@@ -48,7 +48,7 @@ struct Run {
   // The output channel of the listing, as the output-device dialog chose
   // it: the printer at a line width of 80 or 132, else the screen.
   bool toPrinter() const { return context.lineWidth != LineWidth::screen; }
-  LineDevice& channel() { return toPrinter() ? static_cast<LineDevice&>(printer) : console; }
+  LineDevice& channel() { return toPrinter() ? static_cast<LineDevice&>(printer) : console.screen(); }
   // The option that runs, as dispatch chooses it: 11, or 12 for any other
   // value.
   int option() const { return context.optionNumber == Option::masterListing ? 11 : 12; }

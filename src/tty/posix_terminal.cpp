@@ -32,6 +32,8 @@ extern "C" void onResize(int) { gResized = 1; }
 // Shown, alone, while the window is smaller than the screen.
 constexpr const char* kTooSmallNotice = "Please make this window at least 80 x 25.";
 
+bool isTooSmall(int columns, int rows) { return columns < ScreenModel::kColumns || rows < ScreenModel::kRows; }
+
 bool windowSize(int& columns, int& rows) {
   struct winsize size {};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return false;
@@ -104,11 +106,14 @@ std::string PosixTerminal::open() {
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     return "standard input and output must be a terminal";
   }
-  struct winsize size {};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::string("cannot read the terminal size: ") + std::strerror(errno);
-  if (size.ws_col < ScreenModel::kColumns || size.ws_row < ScreenModel::kRows) {
-    return "the terminal is " + std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) +
-           "; it must be at least 80 columns by 25 rows";
+  int columns = 0;
+  int rows = 0;
+  if (!windowSize(columns, rows)) return std::string("cannot read the terminal size: ") + std::strerror(errno);
+  // A size of 0 is a terminal that does not know its size (a serial line,
+  // say): no window there can be made larger, so waiting would be for ever.
+  if (columns == 0 || rows == 0) {
+    return "the terminal does not tell its size (" + std::to_string(columns) + "x" + std::to_string(rows) +
+           "); it must be at least 80 columns by 25 rows (stty rows 25 cols 80 sets it)";
   }
   if (::tcgetattr(STDIN_FILENO, &gSavedModes) != 0) return std::string("cannot read the terminal modes: ") + std::strerror(errno);
   struct termios raw = gSavedModes;
@@ -126,6 +131,10 @@ std::string PosixTerminal::open() {
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) return std::string("cannot set the terminal modes: ") + std::strerror(errno);
   gRawActive = 1;
   raw_ = true;
+  // A window smaller than the screen gets the notice at once, as one made
+  // smaller during the run does, and the run begins behind it. The size is
+  // read again now that a resize is noticed, so that none is missed.
+  if (windowSize(columns, rows) && isTooSmall(columns, rows)) showTooSmallNotice();
   // A terminal that is not UTF-8 (as the locale says) gets stand-ins for
   // the glyphs it cannot show.
   renderer_.setCharset(charsetOfLocale());
@@ -168,16 +177,20 @@ void PosixTerminal::followResize() {
   int columns = 0;
   int rows = 0;
   if (!windowSize(columns, rows)) return;
-  const bool small = columns < ScreenModel::kColumns || rows < ScreenModel::kRows;
-  if (small) {
-    writeAll(std::string("\x1b[0m\x1b[H\x1b[2J") + kTooSmallNotice);
-  } else {
-    // Draw the whole screen again from the model: the terminal may have
-    // moved or dropped what it showed.
-    renderer_.invalidate();
-    drawnChange_ = ~std::uint64_t{0};
+  if (isTooSmall(columns, rows)) {
+    showTooSmallNotice();
+    return;
   }
-  tooSmall_ = small;
+  // Draw the whole screen again from the model: the terminal may have
+  // moved or dropped what it showed.
+  renderer_.invalidate();
+  drawnChange_ = ~std::uint64_t{0};
+  tooSmall_ = false;
+}
+
+void PosixTerminal::showTooSmallNotice() {
+  writeAll(std::string("\x1b[0m\x1b[H\x1b[2J") + kTooSmallNotice);
+  tooSmall_ = true;
 }
 
 void PosixTerminal::followContinue() {

@@ -5,7 +5,8 @@
 // program (platform/ending_signals.h; they also end a running print
 // command). On Ctrl-Z the modes are put back before the stop; on fg raw
 // mode comes back and the whole screen is drawn again. A window that is
-// made smaller than 80 x 25 shows a notice until it is large enough again.
+// smaller than 80 x 25, at the start or later, shows a notice until it is
+// large enough; the run goes on behind it, and its keys work as ever.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -24,8 +25,9 @@ class PosixTerminal final : public Terminal {
   PosixTerminal& operator=(const PosixTerminal&) = delete;
   ~PosixTerminal() override { restore(); }
 
-  // Checks that stdin and stdout are a terminal of at least 80 x 25 and
-  // enters raw mode. Returns an empty text on success, else what is wrong.
+  // Checks that stdin and stdout are a terminal that tells its size and
+  // enters raw mode; a window smaller than 80 x 25 gets the notice. Returns
+  // an empty text on success, else what is wrong.
   std::string open();
   // Puts the terminal's modes back; safe to call more than once.
   void restore();
@@ -49,6 +51,9 @@ class PosixTerminal final : public Terminal {
   // After a change of the window's size: a notice while it is below 80 x
   // 25, the whole screen drawn again once it is large enough.
   void followResize();
+  // The notice alone in place of the screen, until the window is large
+  // enough.
+  void showTooSmallNotice();
   // After a stop and fg: the whole screen drawn again from the model.
   void followContinue();
 

@@ -1,5 +1,5 @@
-// The manual page and --help tell the same things: every context key,
-// setting and exit status that one names, the other names too.
+// The manual page and --help agree: every setting, option and exit status
+// that the help names, the manual page names too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,19 +32,23 @@ TEST(ManualPage, NamesWhatTheHelpNames) {
   const std::string page = manualPage();
   ASSERT_FALSE(page.empty());
   const std::string help = kHelpText;
+  // The help is the short form of the page: every setting it names, the
+  // page explains; the context's keys are the page's alone.
   const std::regex setting("ADDRLIST_[A-Z_]+");
-  EXPECT_EQ(matches(page, setting), matches(help, setting));
+  for (const std::string& name : matches(help, setting)) EXPECT_NE(page.find(name), std::string::npos) << name;
   for (const char* key : {"indexKeyLength", "contextPresent", "entryCount", "suppressCount", "masterEntryCount",
                           "optionNumber", "answerKey", "startEntry", "fileMissing", "lineWidth", "headingText",
                           "indexHeaderFileName", "indexFileName", "labelFileName", "masterFileName", "suppressedFields"}) {
-    EXPECT_NE(help.find(key), std::string::npos) << key << " is not in --help";
     EXPECT_NE(page.find(key), std::string::npos) << key << " is not in the manual page";
   }
   // The page writes a hyphen as \-.
   const std::string pageText = std::regex_replace(page, std::regex(R"(\\-)"), "-");
-  for (const char* option : {"--export=csv", "--export=vcard", "X-ACCOUNT-NUMBER", "X-ENTRY-DATE"}) {
+  for (const char* option : {"--export=", "--help", "--version", "NO_COLOR"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option << " is not in --help";
     EXPECT_NE(pageText.find(option), std::string::npos) << option << " is not in the manual page";
+  }
+  for (const char* field : {"X-ACCOUNT-NUMBER", "X-ENTRY-DATE"}) {
+    EXPECT_NE(pageText.find(field), std::string::npos) << field << " is not in the manual page";
   }
   for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH ENVIRONMENT", ".SH EXIT STATUS",
                               ".SH FILES", ".SH EXAMPLES"}) {
@@ -53,7 +57,7 @@ TEST(ManualPage, NamesWhatTheHelpNames) {
   for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n", "\n.B 128+N\n"}) {
     EXPECT_NE(page.find(status), std::string::npos) << status;
   }
-  for (const char* status : {"  0 ", "  1 ", "  2 ", "  128+N"}) EXPECT_NE(help.find(status), std::string::npos) << status;
+  for (const char* status : {": 0 ", "; 1 ", "; 2 ", "; 128+N "}) EXPECT_NE(help.find(status), std::string::npos) << status;
 }
 
 }  // namespace

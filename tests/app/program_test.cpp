@@ -55,8 +55,8 @@ TEST_F(ProgramTest, TheBannerIs80CharactersOfStopsAndText) {
   p.terminal.type("x");
   start(R"({"contextPresent": 1, "optionNumber": 12})");
   expectBannerOnly();
-  EXPECT_EQ(p.console.row(), 15) << "the banner fills row 13, then a line end";
-  EXPECT_TRUE(p.console.cursorVisible());
+  EXPECT_EQ(p.screen.row(), 15) << "the banner fills row 13, then a line end";
+  EXPECT_TRUE(p.screen.cursorVisible());
 }
 
 // The page eject waits while the paper moves, which only a printer device

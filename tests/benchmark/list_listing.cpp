@@ -1,6 +1,6 @@
 // Lists a master file in format 1, 2 or 3 to a printer file at 80 columns
-// through the program's own code, with the printer joined to the console as
-// in the program, the program's own clocks, a console that shows nothing
+// through the program's own code, with the printer, the console and the
+// keyboard wired as in the program, the program's own clocks, a console that shows nothing
 // and a delay step of 0: for timing a whole listing against copying the
 // same file with cat.
 //
@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <string>
 
-#include "device/shared_operations.h"
+#include "device/console.h"
+#include "device/keyboard.h"
+#include "device/printer_device.h"
+#include "device/screen_model.h"
 #include "master_listing/master_listing.h"
 #include "master_listing/master_file_reading.h"
 #include "platform/printer_port.h"
@@ -29,10 +32,11 @@ int main(int argc, char** argv) {
   SilentTerminal terminal;
   TrapSlot trap;
   SystemClock clock;
-  Console console(terminal, clock, std::chrono::microseconds{0});
   FilePrinterPort port(argv[3]);
-  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
-  connectPrinterToConsole(printer, console);
+  ScreenModel screen;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, std::chrono::microseconds{0});
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run run(console, printer, files, trap);

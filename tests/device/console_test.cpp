@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_printer_port.h"
 #include "support/test_run.h"
 #include "support/virtual_clock.h"
 
 namespace addrlist {
 namespace {
 
+using test_support::pollKey;
 using test_support::TestPlatform;
-
-struct Left {};
 
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
@@ -21,8 +21,8 @@ TEST(Console, LineInputEchoesAndEditsWithBackspace) {
   const std::string line = p.console.inputLine("  ");
   EXPECT_EQ(line, "132");
   EXPECT_EQ(p.row(7), padded(std::string(41, ' ') + "132"));
-  EXPECT_EQ(p.console.row(), 8);
-  EXPECT_EQ(p.console.column(), 1);
+  EXPECT_EQ(p.screen.row(), 8);
+  EXPECT_EQ(p.screen.column(), 1);
 }
 
 TEST(Console, LineInputIgnoresKeysThatAreNotCharacters) {
@@ -42,9 +42,9 @@ TEST(Console, BackspaceOnAnEmptyLineChangesNothing) {
 TEST(Console, KeysTypedAheadArePolledInOrderOneAtATime) {
   TestPlatform p;
   p.terminal.type("ab");
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('a'));
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('b'));
-  EXPECT_EQ(p.console.pollKey(), std::nullopt);
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('a'));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('b'));
+  EXPECT_EQ(pollKey(p.console), std::nullopt);
 }
 
 TEST(Console, WaitKeyWaitsUntilAKeyComes) {
@@ -61,7 +61,7 @@ TEST(Console, PauseLastsItsDelayStepsAndKeepsTypedKeys) {
   const auto before = p.clock.now();
   p.console.pause(10000);
   EXPECT_EQ(p.clock.now() - before, std::chrono::seconds(5));
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('k'));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('k'));
 }
 
 TEST(Console, PauseOfZeroLengthStepsDoesNotWait) {
@@ -96,60 +96,81 @@ TEST(Console, BeepReachesTheTerminal) {
   EXPECT_EQ(p.terminal.beeps(), 2);
 }
 
-// The key trap: function key 1 is noticed at the next operation or during a
-// wait, and the handler leaves the activity.
+// The key trap: function key 1, watched, is noticed at the next operation
+// or during a wait and reported, which leaves the activity.
 class KeyTrapTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    p.console.armKeyTrap([this] {
-      ++handled;
-      throw Left{};
-    });
+  void SetUp() override { p.keyboard.watch({}); }
+  // Runs an operation and keeps what it reports, which then goes on.
+  template <class Operation>
+  void perform(Operation&& operation) {
+    try {
+      operation();
+    } catch (const KeyEvent& event) {
+      reported.push_back(event.waitingFor);
+      throw;
+    }
   }
   TestPlatform p;
-  int handled = 0;
+  std::vector<WaitingFor> reported;
 };
 
 TEST_F(KeyTrapTest, PressedBeforeAnOperationLeavesAtThatOperation) {
   p.terminal.type(Key::functionKey1());
-  EXPECT_THROW(p.console.write("never"), Left);
+  EXPECT_THROW(perform([&] { p.console.write("never"); }), KeyEvent);
   EXPECT_EQ(p.row(1), padded(""));
-  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(reported, std::vector<WaitingFor>{WaitingFor::Nothing});
 }
 
 TEST_F(KeyTrapTest, PressedDuringAWaitLeavesAtOnce) {
   const auto before = p.clock.now();
   p.terminal.typeLater(Key::functionKey1(), std::chrono::milliseconds(200));
-  EXPECT_THROW(p.console.pause(10000), Left);
+  EXPECT_THROW(perform([&] { p.console.pause(10000); }), KeyEvent);
   EXPECT_LT(p.clock.now() - before, std::chrono::milliseconds(300));
-  p.console.armKeyTrap([] { throw Left{}; });
+  p.keyboard.watch({});
   p.terminal.typeLater(Key::functionKey1(), std::chrono::milliseconds(200));
-  EXPECT_THROW(p.console.waitKey(), Left);
+  EXPECT_THROW(perform([&] { p.console.waitKey(); }), KeyEvent);
+  EXPECT_EQ(reported, (std::vector<WaitingFor>{WaitingFor::TheUser, WaitingFor::TheUser}));
 }
 
 TEST_F(KeyTrapTest, IsNoticedAheadOfKeysTypedBeforeIt) {
   p.terminal.type("xy");
   p.terminal.type(Key::functionKey1());
-  EXPECT_THROW(p.console.pollKey(), Left);
+  EXPECT_THROW(pollKey(p.console), KeyEvent);
 }
 
 TEST_F(KeyTrapTest, IsSwitchedOffByTheFirstPressAndLaterPressesAreIgnored) {
   p.terminal.type(Key::functionKey1());
-  EXPECT_THROW(p.console.clear(), Left);
+  EXPECT_THROW(perform([&] { p.console.clear(); }), KeyEvent);
   p.terminal.type(Key::functionKey1());
   p.terminal.type("z");
-  EXPECT_NO_THROW(p.console.clear());
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('z'));
-  EXPECT_EQ(handled, 1);
+  EXPECT_NO_THROW(perform([&] { p.console.clear(); }));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('z'));
+  EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(KeyTrapTest, PrinterOperationsNoticeItToo) {
   p.terminal.typeAfterPolls(Key::functionKey1(), 1);
   p.printer.write("first");
-  EXPECT_THROW(p.printer.write("second"), Left);
+  EXPECT_THROW(p.printer.write("second"), KeyEvent);
   p.printer.flush();
   EXPECT_EQ(p.printerPort.bytes(), "first");
 }
+
+// A console over a terminal of the test's own, the rest as in the program.
+struct ConsoleOver {
+  explicit ConsoleOver(Terminal& terminal)
+      : keyboard(terminal, clock, screen),
+        printer(port, PrinterEncoding::Utf8, clock, trap, keyboard),
+        console(screen, keyboard, printer, terminal, clock, std::chrono::microseconds{0}) {}
+  test_support::VirtualClock clock;
+  ScreenModel screen;
+  Keyboard keyboard;
+  TrapSlot trap;
+  test_support::MemoryPrinterPort port;
+  PrinterDevice printer;
+  Console console;
+};
 
 // A terminal that asks to be polled at every fourth operation only.
 struct EveryFourthOperation final : Terminal {
@@ -175,9 +196,9 @@ struct EveryFourthOperation final : Terminal {
 // Polled at every fourth operation, the terminal's keys arrive at the
 // fourth; function key 1 that comes during a wait still leaves at once.
 TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
-  test_support::VirtualClock clock;
   EveryFourthOperation terminal;
-  Console console(terminal, clock, std::chrono::microseconds{0});
+  ConsoleOver over(terminal);
+  Console& console = over.console;
   terminal.typed = {Key::ofByte('a')};
   console.write("1");
   console.write("2");
@@ -186,9 +207,9 @@ TEST(ConsoleWithASlowTerminal, IsPolledAtTheOperationsItAsksFor) {
   EXPECT_TRUE(console.keyTyped());
   EXPECT_EQ(terminal.polls, 1);
   EXPECT_EQ(console.takeTypedKey(), Key::ofByte('a'));
-  console.armKeyTrap([] { throw Left{}; });
+  over.keyboard.watch({});
   terminal.typedDuringWait = {Key::functionKey1()};
-  EXPECT_THROW(console.waitKey(), Left);
+  EXPECT_THROW(console.waitKey(), KeyEvent);
   EXPECT_EQ(terminal.waits, 1);
 }
 
@@ -203,8 +224,9 @@ TEST(ConsoleWithASlowTerminal, IsPolledOnlyOnceItsIntervalHasPassed) {
     PollSpacing pollSpacing() const override { return {2, std::chrono::milliseconds{10}}; }
     int polls = 0;
   } terminal;
-  test_support::VirtualClock clock;
-  Console console(terminal, clock, std::chrono::microseconds{0});
+  ConsoleOver over(terminal);
+  Console& console = over.console;
+  test_support::VirtualClock& clock = over.clock;
   const auto operations = [&](int count) {
     for (int i = 0; i < count; ++i) console.write("x");
   };
@@ -236,7 +258,7 @@ TEST_F(KeyTrapTest, LeavesACompositionWithNothingOfItPrinted) {
                                          titleComposed = true;
                                          heading.write(p.console.todayText());
                                        }),
-               Left);
+               KeyEvent);
   EXPECT_TRUE(titleComposed) << "the key is noticed while composing";
   p.printer.write(" after");
   p.printer.flush();
@@ -248,7 +270,7 @@ TEST(ConsoleWithoutTrap, FunctionKey1IsIgnoredWhenNotArmed) {
   p.terminal.type(Key::functionKey1());
   p.terminal.type("a");
   EXPECT_NO_THROW(p.console.write("ok"));
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('a'));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('a'));
 }
 
 }  // namespace

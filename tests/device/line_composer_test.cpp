@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "device/keyboard.h"
 #include "device/printer_device.h"
 #include "device/screen_model.h"
 #include "support/memory_printer_port.h"
+#include "support/memory_terminal.h"
 #include "support/virtual_clock.h"
 
 namespace addrlist {
@@ -148,8 +150,11 @@ TEST(LineComposer, StartingAgainForgetsTheLastComposition) {
 }
 
 struct Printer {
-  explicit Printer(PrinterEncoding encoding = PrinterEncoding::Utf8) : device{port, encoding, clock, trap} {}
+  explicit Printer(PrinterEncoding encoding = PrinterEncoding::Utf8) : device{port, encoding, clock, trap, keyboard} {}
   test_support::VirtualClock clock;
+  test_support::MemoryTerminal terminal{clock};
+  ScreenModel screen;
+  Keyboard keyboard{terminal, clock, screen};
   TrapSlot trap;
   test_support::MemoryPrinterPort port;
   PrinterDevice device;

@@ -11,6 +11,7 @@
 
 #include "device/cp437.h"
 #include "support/memory_printer_port.h"
+#include "support/memory_terminal.h"
 #include "support/test_run.h"
 #include "support/virtual_clock.h"
 
@@ -18,17 +19,21 @@ namespace addrlist {
 namespace {
 
 using test_support::MemoryPrinterPort;
+using test_support::MemoryTerminal;
 using test_support::TemporaryFolder;
 using test_support::VirtualClock;
 
 struct PrinterFixture {
   explicit PrinterFixture(PrinterEncoding encoding = PrinterEncoding::Utf8, std::size_t bufferBytes = PrinterDevice::kBufferBytes)
-      : printer(port, encoding, clock, trap, bufferBytes) {}
+      : printer(port, encoding, clock, trap, keyboard, bufferBytes) {}
   std::string sent() {
     printer.flush();
     return port.bytes();
   }
   VirtualClock clock;
+  MemoryTerminal terminal{clock};
+  ScreenModel screen;
+  Keyboard keyboard{terminal, clock, screen};
   TrapSlot trap;
   MemoryPrinterPort port;
   PrinterDevice printer;
@@ -227,6 +232,35 @@ TEST(PrinterPorts, ANamedPipeWhoseReaderHasGoneIsADeviceFault) {
   port.close();
   ::sigaction(SIGPIPE, &before, nullptr);
   EXPECT_EQ(code, errorCode::deviceFault);
+}
+
+// A print command that never reads: while the printer waits for it, the
+// keyboard stays live, and a watched key ends the wait, reported as having
+// come while the printer was waited for.
+TEST(PrinterDevice, AWatchedKeyEndsTheWaitForAPrinterThatTakesNothing) {
+  for (const Key key : {Key::functionKey1(), Key::ofByte('r')}) {
+    CommandPrinterPort port("exec sleep 1000", std::chrono::seconds(30));
+    VirtualClock clock;
+    MemoryTerminal terminal{clock};
+    ScreenModel screen;
+    Keyboard keyboard{terminal, clock, screen};
+    TrapSlot trap;
+    PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap, keyboard, 1);
+    keyboard.watch({.letterWhileThePrinterWaits = 'R'});
+    printer.open();
+    // After the look that the write begins with: during the wait.
+    terminal.typeAfterPolls(key, 1);
+    std::optional<KeyEvent> reported;
+    try {
+      printer.write(std::string(256 * 1024, 'x'));
+    } catch (const KeyEvent& event) {
+      reported = event;
+    }
+    printer.abandon();
+    ASSERT_TRUE(reported.has_value()) << (key.kind == Key::Kind::FunctionKey1 ? "F1" : "r");
+    EXPECT_EQ(reported->key, key);
+    EXPECT_EQ(reported->waitingFor, WaitingFor::ThePrinter);
+  }
 }
 
 TEST(PrinterPorts, AFileIsAppendedToAndACommandReadsTheOutput) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "run/run_keys.h"
 #include "support/test_run.h"
 
 namespace addrlist {
@@ -41,12 +42,12 @@ TEST_F(OutputDeviceTest, AcceptedAnswersChooseTheDevice) {
       EXPECT_EQ(f.p.printer.width(), c.printerWidth) << c.answer;
       EXPECT_TRUE(f.p.printerPort.isOpen()) << c.answer;
     } else {
-      EXPECT_EQ(&f.run.channel(), &f.p.console) << c.answer;
+      EXPECT_EQ(&f.run.channel(), &f.p.screen) << c.answer;
       EXPECT_EQ(f.p.printerPort.opens(), 0) << c.answer;
     }
     // The answer is typed from column 49, after a hidden cursor.
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{5, kQuestion}, {7, kPrompt + c.answer}})) << c.answer;
-    EXPECT_FALSE(f.p.console.cursorVisible());
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{5, kQuestion}, {7, kPrompt + c.answer}})) << c.answer;
+    EXPECT_FALSE(f.p.screen.cursorVisible());
   }
 }
 
@@ -58,9 +59,9 @@ TEST_F(OutputDeviceTest, WrongAnswersGetTheErrorOnRow10AndTheQuestionAgain) {
     EXPECT_EQ(f.run.context.lineWidth, LineWidth::screen) << answer;
     // The screen choice leaves the error message in place; the refused
     // answer is wiped from row 7.
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{5, kQuestion}, {7, kPrompt + "s"}, {10, kError}})) << '"' << answer << '"';
-    EXPECT_EQ(f.p.console.cell(10, 1).foreground, 15);
-    EXPECT_EQ(f.p.console.cell(7, 1).foreground, 7);
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{5, kQuestion}, {7, kPrompt + "s"}, {10, kError}})) << '"' << answer << '"';
+    EXPECT_EQ(f.p.screen.cell(10, 1).foreground, 15);
+    EXPECT_EQ(f.p.screen.cell(7, 1).foreground, 7);
   }
 }
 
@@ -68,8 +69,8 @@ TEST_F(OutputDeviceTest, APrinterWidthAfterAnErrorBlanksRow10) {
   p.terminal.type("100\r80\r");
   selectOutputDevice(run);
   EXPECT_EQ(run.context.lineWidth, LineWidth::columns80);
-  EXPECT_EQ(screenRows(p.console), rowsAt({{5, kQuestion}, {7, kPrompt + "80"}}));
-  EXPECT_EQ(p.console.row(), 11);
+  EXPECT_EQ(screenRows(p.screen), rowsAt({{5, kQuestion}, {7, kPrompt + "80"}}));
+  EXPECT_EQ(p.screen.row(), 11);
 }
 
 // Until an answer is accepted, lineWidth holds the value handed over: a
@@ -86,18 +87,18 @@ TEST_F(OutputDeviceTest, ARefusedAnswerLeavesTheWidthAsItWasHandedOver) {
   for (const auto& c : cases) {
     RunFixture f;
     f.run.context.lineWidth = c.handedOver;
-    f.p.console.armKeyTrap([] { returnToMenu(true); });
+    watchRunKeys(f.run);
     f.p.terminal.type(std::string(c.answer) + "\r");
     f.p.terminal.typeLater(Key::functionKey1(), std::chrono::seconds(1));
     EXPECT_EQ(f.leaveOf([&] { selectOutputDevice(f.run); }), true) << c.answer;
     EXPECT_EQ(f.run.context.lineWidth, c.handedOver) << c.answer;
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{5, kQuestion}, {7, prompt}, {10, kError}})) << c.answer;
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{5, kQuestion}, {7, prompt}, {10, kError}})) << c.answer;
     EXPECT_EQ(f.p.printerPort.opens(), 0) << c.answer;
   }
 }
 
 TEST_F(OutputDeviceTest, AKeyThatSendsASequenceIsNoAnswerAndFunctionKey1Leaves) {
-  p.console.armKeyTrap([] { returnToMenu(true); });
+  watchRunKeys(run);
   p.terminal.type("\x1b[A\r");
   p.terminal.type(Key::functionKey1());
   EXPECT_EQ(leaveOf([&] { selectOutputDevice(run); }), true);

@@ -9,6 +9,7 @@
 namespace addrlist {
 namespace {
 
+using test_support::pollKey;
 using test_support::rowsAt;
 using test_support::RunFixture;
 using test_support::screenRows;
@@ -35,9 +36,9 @@ TEST_F(RequiredFilesTest, AnAbsentOrEmptyMasterFileIsReportedAndLeavesNoFile) {
     f.p.console.writeLine("TITLE");
     f.p.terminal.type("k");
     checkMasterFile(f.run);
-    EXPECT_EQ(screenRows(f.p.console),
+    EXPECT_EQ(screenRows(f.p.screen),
               rowsAt({{1, "TITLE"}, {6, " THE MASTER-FILE TO BE PRINTED IS NOT ON DISK."}, {9, kReturnPrompt}}));
-    EXPECT_EQ(f.p.console.cell(6, 2), (Cell{'T', 16, 7}));
+    EXPECT_EQ(f.p.screen.cell(6, 2), (Cell{'T', 16, 7}));
     EXPECT_EQ(f.p.terminal.beeps(), 3);
     EXPECT_EQ(f.run.keyIn, "k");
     EXPECT_TRUE(f.run.context.fileMissing);
@@ -78,7 +79,7 @@ TEST_F(RequiredFilesTest, ANamedPipeOrDeviceIsReportedMissingAndLeftAlone) {
 
 TEST_F(RequiredFilesTest, AnAbsentIndexFileIsReported) {
   checkIndexFile(run);
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsAt({{1, "TITLE"}, {6, " THE SORTED-NAME INDEX-FILE TO BE PRINTED IS NOT ON DISK."}, {9, kReturnPrompt}}));
   EXPECT_TRUE(run.context.fileMissing);
   EXPECT_FALSE(p.folder.exists("index.dat"));
@@ -93,13 +94,13 @@ TEST_F(RequiredFilesTest, AFileWithContentPassesSilentlyAndIsNotTouched) {
   checkMasterFile(run);
   struct stat after {};
   ::stat(path.c_str(), &after);
-  EXPECT_EQ(screenRows(p.console), rowsAt({{1, "TITLE"}}));
+  EXPECT_EQ(screenRows(p.screen), rowsAt({{1, "TITLE"}}));
   EXPECT_FALSE(run.context.fileMissing);
   EXPECT_EQ(p.terminal.beeps(), 0);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
   EXPECT_EQ(before.st_atim.tv_nsec, after.st_atim.tv_nsec);
   EXPECT_EQ(p.folder.read("master.dat"), "x");
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('k')) << "no key was taken";
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('k')) << "no key was taken";
 }
 
 TEST_F(RequiredFilesTest, FileMissingHandedOverStaysWhenTheFileIsPresent) {
@@ -114,12 +115,12 @@ TEST_F(RequiredFilesTest, AMissingIndexHeaderHasItsOwnTwoRowScreenAndReturns) {
   EXPECT_EQ(leaveOf([&] { reportMissingIndexHeader(run); }), false);
   const std::string row1 = " A NECESSARY FILE IS MISSING. CANNOT PROCEED. SUGGEST YOU CREATE THIS FILE BY";
   const std::string row2 = " PERFORMING OPTION-#-3, THEN RETURN TO PERFORM THIS OPTION-#-12, AGAIN.";
-  EXPECT_EQ(screenRows(p.console), rowsAt({{1, row1}, {2, row2}, {4, kReturnPrompt}}));
+  EXPECT_EQ(screenRows(p.screen), rowsAt({{1, row1}, {2, row2}, {4, kReturnPrompt}}));
   for (int c = 1; c <= 78; ++c) {
-    EXPECT_EQ(p.console.cell(1, c).background, 7) << c;
-    EXPECT_EQ(p.console.cell(2, c).background, 7) << c;
+    EXPECT_EQ(p.screen.cell(1, c).background, 7) << c;
+    EXPECT_EQ(p.screen.cell(2, c).background, 7) << c;
   }
-  EXPECT_EQ(p.console.cell(1, 79).background, 0);
+  EXPECT_EQ(p.screen.cell(1, 79).background, 0);
   EXPECT_EQ(p.terminal.beeps(), 3);
   EXPECT_FALSE(run.context.fileMissing);
 }

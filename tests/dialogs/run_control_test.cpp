@@ -7,6 +7,7 @@
 namespace addrlist {
 namespace {
 
+using test_support::pollKey;
 using test_support::rowsOf;
 using test_support::RunFixture;
 using test_support::screenRows;
@@ -42,12 +43,12 @@ class RunControlTest : public RunFixture, public ::testing::Test {
 
 TEST_F(RunControlTest, TheStartingScreenIsGreenThenWhite) {
   showStartingScreen(run);
-  EXPECT_EQ(screenRows(p.console), rowsOf(kStartingScreen));
-  EXPECT_EQ(p.console.cell(3, 1).foreground, 2);
-  EXPECT_EQ(p.console.cell(4, 31).foreground, 2);
-  EXPECT_EQ(p.console.cell(5, 1).foreground, 7);
-  EXPECT_EQ(p.console.foreground(), 7);
-  EXPECT_EQ(p.console.row(), 11);
+  EXPECT_EQ(screenRows(p.screen), rowsOf(kStartingScreen));
+  EXPECT_EQ(p.screen.cell(3, 1).foreground, 2);
+  EXPECT_EQ(p.screen.cell(4, 31).foreground, 2);
+  EXPECT_EQ(p.screen.cell(5, 1).foreground, 7);
+  EXPECT_EQ(p.screen.foreground(), 7);
+  EXPECT_EQ(p.screen.row(), 11);
 }
 
 TEST_F(RunControlTest, EachPollTakesOneKeySoKeysAheadOfSDelayTheStop) {
@@ -55,7 +56,7 @@ TEST_F(RunControlTest, EachPollTakesOneKeySoKeysAheadOfSDelayTheStop) {
   p.terminal.type("S");
   p.terminal.typeLater(Key::ofByte('P'), std::chrono::seconds(1));
   listFourEntries();
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsOf(joined({{"ENTRY 1", "ENTRY 2", "ENTRY 3"}, kStoppedScreen, kStartingScreen,
                            {"HEADING", "ENTRY 4"}})));
   EXPECT_EQ(resumes, 1);
@@ -68,7 +69,7 @@ TEST_F(RunControlTest, PWhileRunningAndSWhileStoppedAreDropped) {
   p.terminal.typeLater(Key::ofByte('\r'), std::chrono::seconds(2));
   p.terminal.typeLater(Key::ofByte('p'), std::chrono::seconds(3));
   listFourEntries();
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsOf(joined({{"ENTRY 1", "ENTRY 2"}, kStoppedScreen, kStartingScreen,
                            {"HEADING", "ENTRY 3", "ENTRY 4"}})));
   EXPECT_EQ(resumes, 1);
@@ -104,7 +105,7 @@ TEST_F(RunControlTest, AResumeOnThePrinterWritesNothingToThePrinter) {
   p.printer.writeLine("LINE 2");
   p.printer.flush();
   EXPECT_EQ(p.printerPort.bytes(), "LINE 1\nLINE 2\n");
-  EXPECT_EQ(screenRows(p.console), rowsOf(joined({kStoppedScreen, kStartingScreen})));
+  EXPECT_EQ(screenRows(p.screen), rowsOf(joined({kStoppedScreen, kStartingScreen})));
 }
 
 TEST_F(RunControlTest, TheStoppedListingHasItsOutputOnThePaperAndWaitsWithoutSpinning) {
@@ -121,23 +122,23 @@ TEST_F(RunControlTest, TheStoppedListingHasItsOutputOnThePaperAndWaitsWithoutSpi
 TEST_F(RunControlTest, FinishingOnTheScreenWaitsForOneKeyAfterTheReturnPrompt) {
   p.terminal.type("xy");
   EXPECT_EQ(leaveOf([&] { finishListing(run); }), false);
-  EXPECT_EQ(screenRows(p.console), rowsOf({"", "", "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."}));
-  EXPECT_EQ(p.console.cell(3, 1).foreground, 12);
-  EXPECT_EQ(p.console.cell(3, 7), (Cell{' ', 0, 7}));
-  EXPECT_EQ(p.console.cell(3, 8), (Cell{'A', 0, 7}));
-  EXPECT_EQ(p.console.cell(3, 11), (Cell{' ', 0, 7}));
-  EXPECT_EQ(p.console.cell(3, 12), (Cell{' ', 12, 0}));
-  EXPECT_EQ(p.console.foreground(), 7);
+  EXPECT_EQ(screenRows(p.screen), rowsOf({"", "", "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."}));
+  EXPECT_EQ(p.screen.cell(3, 1).foreground, 12);
+  EXPECT_EQ(p.screen.cell(3, 7), (Cell{' ', 0, 7}));
+  EXPECT_EQ(p.screen.cell(3, 8), (Cell{'A', 0, 7}));
+  EXPECT_EQ(p.screen.cell(3, 11), (Cell{' ', 0, 7}));
+  EXPECT_EQ(p.screen.cell(3, 12), (Cell{' ', 12, 0}));
+  EXPECT_EQ(p.screen.foreground(), 7);
   EXPECT_EQ(run.keyIn, "x");
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('y'));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('y'));
 }
 
 TEST_F(RunControlTest, FinishingOnThePrinterReturnsWithAPageEjectAndNoKey) {
   run.context.lineWidth = LineWidth::columns132;
   p.terminal.type("x");
   EXPECT_EQ(leaveOf([&] { finishListing(run); }), true);
-  EXPECT_EQ(screenRows(p.console), rowsOf({}));
-  EXPECT_EQ(p.console.pollKey(), Key::ofByte('x'));
+  EXPECT_EQ(screenRows(p.screen), rowsOf({}));
+  EXPECT_EQ(pollKey(p.console), Key::ofByte('x'));
 }
 
 }  // namespace

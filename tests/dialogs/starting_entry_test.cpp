@@ -41,7 +41,7 @@ TEST_F(StartingEntryTest, AcceptedNumbersGiveTheEntriesToPassOver) {
     f.p.terminal.type(std::string(c.typed) + "\r");
     askStartingEntry(f.run);
     EXPECT_EQ(f.run.context.startEntry, c.startEntry) << c.typed;
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered(c.typed)}})) << c.typed;
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered(c.typed)}})) << c.typed;
     EXPECT_EQ(f.p.terminal.beeps(), 0);
   }
 }
@@ -49,13 +49,13 @@ TEST_F(StartingEntryTest, AcceptedNumbersGiveTheEntriesToPassOver) {
 TEST_F(StartingEntryTest, TheScreenHasItsColours) {
   p.terminal.type("0\r");
   askStartingEntry(run);
-  EXPECT_EQ(p.console.cell(1, 1).foreground, 10);
-  EXPECT_EQ(p.console.cell(3, 1).foreground, 10);
-  EXPECT_EQ(p.console.cell(3, 12).foreground, 15);  // the count
-  EXPECT_EQ(p.console.cell(3, 15).foreground, 10);
-  for (int c = 51; c <= 58; ++c) EXPECT_EQ(p.console.cell(5, c).background, 7) << c;
-  EXPECT_EQ(p.console.cell(5, 59).background, 0);
-  EXPECT_EQ(p.console.cell(5, 66).foreground, 7);
+  EXPECT_EQ(p.screen.cell(1, 1).foreground, 10);
+  EXPECT_EQ(p.screen.cell(3, 1).foreground, 10);
+  EXPECT_EQ(p.screen.cell(3, 12).foreground, 15);  // the count
+  EXPECT_EQ(p.screen.cell(3, 15).foreground, 10);
+  for (int c = 51; c <= 58; ++c) EXPECT_EQ(p.screen.cell(5, c).background, 7) << c;
+  EXPECT_EQ(p.screen.cell(5, 59).background, 0);
+  EXPECT_EQ(p.screen.cell(5, 66).foreground, 7);
 }
 
 TEST_F(StartingEntryTest, OutOfRangeNumbersAreRefusedInPlace) {
@@ -67,9 +67,9 @@ TEST_F(StartingEntryTest, OutOfRangeNumbersAreRefusedInPlace) {
     EXPECT_EQ(f.run.context.startEntry, 2) << typed;
     // Row 1 and the message stay; rows 3 and 5 are written again, and the
     // refused answer is gone.
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("3")}, {8, kRangeError}}))
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("3")}, {8, kRangeError}}))
         << typed;
-    EXPECT_EQ(f.p.console.cell(8, 16).foreground, 15);
+    EXPECT_EQ(f.p.screen.cell(8, 16).foreground, 15);
   }
 }
 
@@ -78,7 +78,7 @@ TEST_F(StartingEntryTest, ALineThatIsNoNumberIsRefusedWithABeepAndWiped) {
   askStartingEntry(run);
   EXPECT_EQ(run.context.startEntry, 3);
   EXPECT_EQ(p.terminal.beeps(), 2);
-  EXPECT_EQ(screenRows(p.console), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("4")}}));
+  EXPECT_EQ(screenRows(p.screen), rowsAt({{1, kTitle}, {3, kCountLine}, {5, answered("4")}}));
 }
 
 TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
@@ -86,7 +86,7 @@ TEST_F(StartingEntryTest, WithNoEntriesOnlyZeroIsAccepted) {
   p.terminal.type("1\r0\r");
   askStartingEntry(run);
   EXPECT_EQ(run.context.startEntry, 0);
-  EXPECT_EQ(screenRows(p.console)[7], std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `0'. RE-ENTER.");
+  EXPECT_EQ(screenRows(p.screen)[7], std::string(15, ' ') + "ENTRY-NUMBER NOT BETWEEN `0' AND `0'. RE-ENTER.");
 }
 
 // Row 3 holds the count and the note on zero in 80 columns at most: three
@@ -111,7 +111,7 @@ TEST(StartingEntryCountLine, StaysOnRowThreeForCountsOfManyDigits) {
     askStartingEntry(f.run);
     ASSERT_LE(c.countLine.size(), 80u);
     std::string field = kField + std::string(7, ' ') + "5";
-    EXPECT_EQ(screenRows(f.p.console), rowsAt({{1, kTitle}, {3, c.countLine}, {5, field}})) << c.countLine;
+    EXPECT_EQ(screenRows(f.p.screen), rowsAt({{1, kTitle}, {3, c.countLine}, {5, field}})) << c.countLine;
     EXPECT_EQ(f.run.context.startEntry, 4) << c.countLine;
   }
 }
@@ -123,7 +123,7 @@ TEST(StartingEntryCountLine, AnEightDigitCountStaysInPlaceAfterARefusedAnswer) {
   f.run.context.entryCount = 10000015;
   f.p.terminal.type("10000016\r3\r");
   askStartingEntry(f.run);
-  EXPECT_EQ(screenRows(f.p.console),
+  EXPECT_EQ(screenRows(f.p.screen),
             rowsAt({{1, kTitle},
                     {3, "(THERE ARE 10000015 ENTRIES.)  (ENTERING A `ZERO' MEANS START AT THE BEGINNING.)"},
                     {5, kField + std::string(7, ' ') + "3"},
@@ -164,7 +164,7 @@ TEST(StartingEntryExactly, TypedNumbersAreComparedAndTakenExactly) {
     askStartingEntry(f.run);
     const std::string count = std::to_string(c.entryCount);
     EXPECT_EQ(f.run.context.startEntry, c.startEntry) << c.typed << " with " << count;
-    const auto rows = screenRows(f.p.console);
+    const auto rows = screenRows(f.p.screen);
     EXPECT_TRUE(rows[2].starts_with("(THERE ARE " + count + " ENTRIES.)")) << rows[2];
     const std::string refusal = "ENTRY-NUMBER NOT BETWEEN `0' AND `" + count + "'. RE-ENTER.";
     const bool refusalShown =

@@ -1,8 +1,9 @@
 // The command line and the context file: what addrlist says when it is
 // started wrongly, and that a context it cannot use is refused without a
 // change to the file or the screen.
-#include <algorithm>
-#include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 #include <regex>
 
@@ -28,8 +29,7 @@ TEST_F(AddrlistTest, WithoutArgumentPrintsUsageAndLeavesTheScreen) {
 
   EXPECT_EQ(markedExitStatus(*session), 2);
   const std::string stderrText = readFile("output/stderr").value_or("");
-  EXPECT_TRUE(isOneLine(stderrText)) << stderrText;
-  EXPECT_NE(stderrText.find("usage"), std::string::npos) << stderrText;
+  EXPECT_TRUE(stderrText.starts_with("addrlist: no context file was given\nusage: addrlist CONTEXT_FILE\n")) << stderrText;
   EXPECT_EQ(describeScreen(session->screen()), describeScreen(previousScreen()));
   EXPECT_FALSE(menuStarted());
 }
@@ -50,30 +50,36 @@ TEST_F(AddrlistTest, TheSampleDataGeneratorTakesHelpAsHelpNotAsAFolder) {
   EXPECT_EQ(filesIn("work"), std::vector<std::string>{}) << "no folder named after an option";
 }
 
-TEST(CommandLine, HelpNamesTheContextKeysTheEnvironmentAndTheExitCodes) {
+TEST(CommandLine, HelpNamesTheFormsTheKeysTheEnvironmentAndTheExitCodes) {
   const ChildResult result = runChild({kAddrlist, "--help"});
   ASSERT_FALSE(result.timedOut);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  for (const char* key : {"indexKeyLength", "contextPresent", "entryCount", "suppressCount", "masterEntryCount",
-                          "optionNumber", "answerKey", "startEntry", "fileMissing", "lineWidth", "headingText",
-                          "indexHeaderFileName", "indexFileName", "labelFileName", "masterFileName",
-                          "suppressedFields"}) {
-    EXPECT_NE(result.out.find(key), std::string::npos) << key;
+  EXPECT_TRUE(result.out.starts_with("usage: addrlist CONTEXT_FILE\n")) << result.out;
+  for (const char* text : {"--export=csv|vcard", "S stops", "P goes on", "R returns", "F1 returns", "man addrlist"}) {
+    EXPECT_NE(result.out.find(text), std::string::npos) << text;
   }
-  for (const char* variable : {"ADDRLIST_PRINTER", "ADDRLIST_PRINTER_ENCODING", "ADDRLIST_DELAY_STEP_US"}) {
+  for (const char* variable : {"ADDRLIST_PRINTER", "ADDRLIST_PRINTER_ENCODING", "ADDRLIST_DELAY_STEP_US", "ADDRLIST_LOG"}) {
     EXPECT_TRUE(std::regex_search(result.out, std::regex(std::string("\\b") + variable + "\\b"))) << variable;
   }
-  // The exit codes are listed after the help first speaks of the exit status.
-  std::string lowerCase = result.out;
-  std::transform(lowerCase.begin(), lowerCase.end(), lowerCase.begin(), [](unsigned char ch) {
-    return static_cast<char>(std::tolower(ch));
-  });
-  const std::size_t exitAt = lowerCase.find("exit");
+  const std::size_t exitAt = result.out.find("Exit status");
   ASSERT_NE(exitAt, std::string::npos) << result.out;
   const std::string exitText = result.out.substr(exitAt);
-  for (const char* code : {"0", "1", "2"}) {
+  for (const char* code : {"0", "1", "2", "128\\+N"}) {
     EXPECT_TRUE(std::regex_search(exitText, std::regex(std::string("(^|\\s)") + code + "\\s"))) << "exit code " << code;
+  }
+}
+
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAnError) {
+  for (const char* option : {"--help", "--version"}) {
+    ChildOptions options;
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    options.stdoutFd = full;
+    const ChildResult result = runChild({kAddrlist, option}, options);
+    ::close(full);
+    EXPECT_EQ(result.status, 1) << option;
+    EXPECT_EQ(result.err, "addrlist: cannot write to the standard output: No space left on device\n") << option;
   }
 }
 

@@ -14,17 +14,22 @@
 namespace addrlist::e2e {
 namespace {
 
-TEST(ExportCommandLine, AWrongExportLineIsOneLineThatShowsBothForms) {
-  const std::vector<std::vector<std::string>> lines = {
-      {"--export=xml", "ctx.json"}, {"--export=csv"}, {"--export=vcard", "ctx.json", "out.vcf", "more"}};
-  for (const auto& arguments : lines) {
+TEST(ExportCommandLine, AWrongExportLineSaysWhatIsWrongAndShowsBothForms) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* problem;
+  } cases[] = {
+      {{"--export=xml", "ctx.json"}, "addrlist: unknown export format 'xml' (csv or vcard)\n"},
+      {{"--export=csv"}, "addrlist: no context file was given\n"},
+      {{"--export=vcard", "ctx.json", "out.vcf", "more"}, "addrlist: one argument too many: 'more'\n"},
+  };
+  for (const auto& c : cases) {
     std::vector<std::string> call{kAddrlist};
-    call.insert(call.end(), arguments.begin(), arguments.end());
+    call.insert(call.end(), c.arguments.begin(), c.arguments.end());
     const ChildResult result = runChild(call);
-    EXPECT_EQ(result.status, 2) << arguments[0];
-    EXPECT_TRUE(isOneLine(result.err)) << result.err;
-    EXPECT_TRUE(result.err.starts_with("usage: addrlist CONTEXT_FILE ")) << result.err;
-    EXPECT_NE(result.err.find("addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]"), std::string::npos) << result.err;
+    EXPECT_EQ(result.status, 2) << c.arguments[0];
+    EXPECT_TRUE(result.err.starts_with(std::string(c.problem) + "usage: addrlist CONTEXT_FILE\n")) << result.err;
+    EXPECT_NE(result.err.find("addrlist --export=csv|vcard CONTEXT_FILE [OUTPUT]\n"), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
   }
 }

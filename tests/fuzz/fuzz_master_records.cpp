@@ -32,9 +32,11 @@ void list(char format, int width, const std::uint8_t* control) {
   test_support::VirtualClock clock;
   test_support::MemoryTerminal terminal(clock);
   TrapSlot trap;
-  Console console(terminal, clock, std::chrono::microseconds{0});
   test_support::MemoryPrinterPort port;
-  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap);
+  ScreenModel screen;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(port, PrinterEncoding::Utf8, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, std::chrono::microseconds{0});
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run run(console, printer, files, trap);

@@ -349,17 +349,17 @@ TEST_F(IndexScreenTest, TheHeadingThenOneLinePerEntryThenTheReturnPrompt) {
   p.terminal.type("S\r0\r ");
   p.terminal.typeLater(Key::ofByte('k'), std::chrono::seconds(1));
   EXPECT_EQ(leaveOf([&] { runIndexListing(run); }), false);
-  EXPECT_EQ(screenRows(p.console), rowsAfterLines(joined(kScreenHeading, kEntries, kReturnPrompt)));
-  EXPECT_EQ(p.console.rowText(1).substr(65, 5), "DATE/");
-  for (int column : {1, 50, 66, 80}) EXPECT_EQ(p.console.cell(1, column).foreground, 14) << column;
-  EXPECT_EQ(p.console.cell(2, 1).foreground, 14);
-  EXPECT_EQ(p.console.cell(3, 1).foreground, 7);
-  EXPECT_EQ(p.console.cell(4, 30).foreground, 7);
-  EXPECT_EQ(p.console.cell(5, 1).foreground, 7);
+  EXPECT_EQ(screenRows(p.screen), rowsAfterLines(joined(kScreenHeading, kEntries, kReturnPrompt)));
+  EXPECT_EQ(p.screen.rowText(1).substr(65, 5), "DATE/");
+  for (int column : {1, 50, 66, 80}) EXPECT_EQ(p.screen.cell(1, column).foreground, 14) << column;
+  EXPECT_EQ(p.screen.cell(2, 1).foreground, 14);
+  EXPECT_EQ(p.screen.cell(3, 1).foreground, 7);
+  EXPECT_EQ(p.screen.cell(4, 30).foreground, 7);
+  EXPECT_EQ(p.screen.cell(5, 1).foreground, 7);
   // The key's bytes stand on the screen as stored; the renderer draws each
   // as its glyph.
-  EXPECT_EQ(p.console.cell(5, 5).byte, 0x09);
-  EXPECT_EQ(p.console.cell(5, 9).byte, 0xa8);
+  EXPECT_EQ(p.screen.cell(5, 5).byte, 0x09);
+  EXPECT_EQ(p.screen.cell(5, 9).byte, 0xa8);
   EXPECT_EQ(run.context.startEntry, 4);
   EXPECT_EQ(run.context.lineWidth, LineWidth::screen);
 }
@@ -377,7 +377,7 @@ TEST_F(IndexScreenTest, AResumeWritesTheHeadingAgainBelowTheStartingScreen) {
                                              "", "", ""};
   const std::vector<std::string> first(kEntries.begin(), kEntries.begin() + 1);
   const std::vector<std::string> rest(kEntries.begin() + 1, kEntries.end());
-  EXPECT_EQ(screenRows(p.console), rowsAfterLines(joined(kScreenHeading, first, stopped, starting, kScreenHeading, rest, kReturnPrompt)));
+  EXPECT_EQ(screenRows(p.screen), rowsAfterLines(joined(kScreenHeading, first, stopped, starting, kScreenHeading, rest, kReturnPrompt)));
 }
 
 }  // namespace

@@ -104,13 +104,13 @@ TEST(Layering, EveryIncludeOfTheProgramFollowsTheLayers) {
   EXPECT_EQ(faultsOfLayering(kSourceRoot, layers), std::vector<std::string>{});
 }
 
-// The README's table of folders, "| `name/` | holds | `below`, `below` |":
+// The table of folders in HACKING.md, "| `name/` | holds | `below`, `below` |":
 // each folder with the layers in backquotes in its last column.
-LayerGraph readmeTable(const fs::path& readme) {
+LayerGraph tableOfFolders(const fs::path& document) {
   static const std::regex kRow(R"(^\| `([a-z_]+)/` \|.*\| ([^|]*) \|$)");
   static const std::regex kName("`([a-z_]+)`");
   LayerGraph layers;
-  std::ifstream in(readme);
+  std::ifstream in(document);
   std::string line;
   std::smatch row;
   while (std::getline(in, line)) {
@@ -125,8 +125,8 @@ LayerGraph readmeTable(const fs::path& readme) {
   return layers;
 }
 
-TEST(Layering, TheReadmeTableShowsTheLayersOfTheFile) {
-  EXPECT_EQ(readmeTable(kSourceRoot.parent_path() / "README.md"), readLayers(kSourceRoot / "layers.txt"));
+TEST(Layering, TheTableOfFoldersShowsTheLayersOfTheFile) {
+  EXPECT_EQ(tableOfFolders(kSourceRoot.parent_path() / "HACKING.md"), readLayers(kSourceRoot / "layers.txt"));
 }
 
 // The check itself: includes within a folder and downward pass, one that

@@ -223,13 +223,13 @@ TEST_F(Format1ScreenTest, StopResumeWithAFreshHeadingThenReturn) {
   lines.insert(lines.end(), kStarting.begin(), kStarting.end());
   for (const std::string& line : heading()) lines.push_back(line);
   lines.push_back(placed({{1, "    2"}, {8, "ACME HARDWARE SUPPLY"}, {36, "ACC00002"}, {62, "VENDOR"}}));
-  EXPECT_EQ(screenRows(p.console), test_support::rowsAfterLines(lines));
+  EXPECT_EQ(screenRows(p.screen), test_support::rowsAfterLines(lines));
 }
 
 TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
   p.terminal.typeLater(Key::ofByte('k'), std::chrono::seconds(1));
   EXPECT_EQ(leaveOf([&] { listFormat1(run); }), false);
-  const auto rows = screenRows(p.console);
+  const auto rows = screenRows(p.screen);
   // Four heading rows, four entries, the empty line, two more, the summary.
   std::vector<std::string> expected = heading();
   expected.push_back(placed({{1, "    1"}, {8, "SMITH JOHN A"}, {36, "ACC00001"}, {46, "(212)-555-1234"}, {62, "FIRST COMMENT"}}));
@@ -239,7 +239,7 @@ TEST_F(Format1ScreenTest, TheSummaryIsYellowAfterTwoEmptyLines) {
   expected.insert(expected.end(), {"", "", "", "THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3", "", "",
                                    "PRESS  ANY  KEY TO RETURN TO THE MAIN-MENU."});
   EXPECT_EQ(rows, test_support::rowsAfterLines(expected));
-  EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
+  EXPECT_EQ(p.screen.cell(12, 1).foreground, 14);
   EXPECT_EQ(run.context.masterEntryCount, 3);
 }
 

@@ -35,7 +35,7 @@ TEST_F(SetUpDialogTest, TheFormatQuestionShowsTheThreeBoxes) {
       LL + H(10) + T + H(8) + T + H(6) + T + H(7) + T + H(10) + T + H(11) + T + H(13) + T + H(6) + LR;
   const std::string format3Half = V + " NAME " + V + " PHONE-NO. " + V;
   const std::string format3Bottom = LL + H(6) + T + H(11) + LR;
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsAt({{1, "WHICH FORMAT (`1'/`2'/`3') IS DESIRED?"},
                     {5, "FORMAT-`1': " + format1Top},
                     {6, std::string(12, ' ') + format1Bottom},
@@ -47,15 +47,15 @@ TEST_F(SetUpDialogTest, TheFormatQuestionShowsTheThreeBoxes) {
                     {18, "FORMAT-`3':    " + format3Half + " " + format3Half + "   (2-Column Telephone-"},
                     {19, std::string(15, ' ') + format3Bottom + " " + format3Bottom + std::string(11, ' ') + "List)"},
                     {21, std::string(77, ' ') + "2"}}));
-  EXPECT_EQ(p.console.cell(1, 15), (Cell{'`', 0, 7}));
-  EXPECT_EQ(p.console.cell(5, 1).foreground, 15);
-  EXPECT_EQ(p.console.cell(5, 13).foreground, 14);
-  EXPECT_EQ(p.console.cell(9, 2), (Cell{'o', 16, 7}));
-  EXPECT_EQ(p.console.cell(13, 1).foreground, 2);
-  EXPECT_EQ(p.console.cell(18, 16).foreground, 11);
-  EXPECT_EQ(p.console.cell(18, 60).foreground, 7);
-  EXPECT_EQ(p.console.cell(21, 77), (Cell{' ', 0, 7}));
-  EXPECT_EQ(p.console.cell(21, 78), (Cell{'2', 0, 7}));
+  EXPECT_EQ(p.screen.cell(1, 15), (Cell{'`', 0, 7}));
+  EXPECT_EQ(p.screen.cell(5, 1).foreground, 15);
+  EXPECT_EQ(p.screen.cell(5, 13).foreground, 14);
+  EXPECT_EQ(p.screen.cell(9, 2), (Cell{'o', 16, 7}));
+  EXPECT_EQ(p.screen.cell(13, 1).foreground, 2);
+  EXPECT_EQ(p.screen.cell(18, 16).foreground, 11);
+  EXPECT_EQ(p.screen.cell(18, 60).foreground, 7);
+  EXPECT_EQ(p.screen.cell(21, 77), (Cell{' ', 0, 7}));
+  EXPECT_EQ(p.screen.cell(21, 78), (Cell{'2', 0, 7}));
 }
 
 TEST_F(SetUpDialogTest, AWrongFormatKeyIsEchoedAndAnsweredOnRow23WithoutScrolling) {
@@ -64,11 +64,11 @@ TEST_F(SetUpDialogTest, AWrongFormatKeyIsEchoedAndAnsweredOnRow23WithoutScrollin
   p.terminal.type("\r");
   p.terminal.type("3");
   EXPECT_EQ(chooseFormat(run), '3');
-  const auto rows = screenRows(p.console);
+  const auto rows = screenRows(p.screen);
   EXPECT_EQ(rows[0], "WHICH FORMAT (`1'/`2'/`3') IS DESIRED?");
   EXPECT_EQ(rows[20], std::string(77, ' ') + "3");
   EXPECT_EQ(rows[22], "ERROR. FORMAT-CODE MUST BE EITHER A `1', `2' OR A `3', ONLY. PLEASE TRY AGAIN.");
-  EXPECT_EQ(p.console.cell(23, 1).foreground, 15);
+  EXPECT_EQ(p.screen.cell(23, 1).foreground, 15);
 }
 
 const std::string kSuppressQuestion = "DO YOU WISH TO SUPPRESS THE PRINTING/DISPLAYING OF ANY FIELD(S)?  (`Y'/`N')";
@@ -81,9 +81,9 @@ TEST_F(SetUpDialogTest, AnsweringNSuppressesNothingAndKeepsEarlierPositions) {
   EXPECT_EQ(run.context.answerKey, "n");
   EXPECT_EQ(run.context.suppressCount, 0);
   EXPECT_EQ(run.context.suppressedField(2), 3);
-  EXPECT_EQ(screenRows(p.console), rowsAt({{1, kSuppressQuestion + "  n"}}));
-  EXPECT_EQ(p.console.cell(1, 29).foreground, 15);
-  EXPECT_EQ(p.console.cell(1, 1).foreground, 6);
+  EXPECT_EQ(screenRows(p.screen), rowsAt({{1, kSuppressQuestion + "  n"}}));
+  EXPECT_EQ(p.screen.cell(1, 29).foreground, 15);
+  EXPECT_EQ(p.screen.cell(1, 1).foreground, 6);
 }
 
 TEST_F(SetUpDialogTest, AnswersOtherThanYOrNGetTheErrorAndTheQuestionAgain) {
@@ -91,7 +91,7 @@ TEST_F(SetUpDialogTest, AnswersOtherThanYOrNGetTheErrorAndTheQuestionAgain) {
   p.terminal.type("N");
   chooseSuppressedFields(run, '2');
   EXPECT_EQ(run.context.answerKey, "N");
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsAt({{1, kSuppressQuestion + "  N"},
                     {4, "ERROR. ANSWER MUST BE EITHER A `Y'(YES) OR AN `N'(NO), ONLY. PLEASE TRY AGAIN."}}));
 }
@@ -119,10 +119,10 @@ TEST_F(SetUpDialogTest, TheNumberEntryStoresAcceptedNumbersInTheOrderTyped) {
     EXPECT_EQ(f.run.context.suppressCount, static_cast<std::int64_t>(c.stored.size())) << c.keys;
     for (std::size_t i = 0; i < c.stored.size(); ++i) EXPECT_EQ(f.run.context.suppressedField(i + 1), c.stored[i]) << c.keys;
     EXPECT_EQ(f.run.listing.maxFieldNumber, c.format == '1' ? 5 : 8);
-    const auto rows = screenRows(f.p.console);
+    const auto rows = screenRows(f.p.screen);
     EXPECT_EQ(rows[9], c.refusal) << c.keys;
     if (!c.refusal.empty()) {
-      EXPECT_EQ(f.p.console.cell(10, 1).foreground, 31);
+      EXPECT_EQ(f.p.screen.cell(10, 1).foreground, 31);
     }
   }
 }
@@ -130,7 +130,7 @@ TEST_F(SetUpDialogTest, TheNumberEntryStoresAcceptedNumbersInTheOrderTyped) {
 TEST_F(SetUpDialogTest, TheNumberEntryScreenListsTheFieldsOfTheFormat) {
   p.terminal.type("Y2E");
   chooseSuppressedFields(run, '1');
-  EXPECT_EQ(screenRows(p.console),
+  EXPECT_EQ(screenRows(p.screen),
             rowsAt({{1, kSuppressQuestion + "  Y"},
                     {5, "PRESS THE NUMBER (1-5) OF THE FIELD(S) TO BE SUPPRESSED, ONE NUMBER AT A TIME."},
                     {7, " PRESS AN `E' TO END."},
@@ -143,15 +143,15 @@ TEST_F(SetUpDialogTest, TheNumberEntryScreenListsTheFieldsOfTheFormat) {
                     {17, "  3    Account-No......(8)."},
                     {18, "  4    PHONE-NO."},
                     {19, "  5    Comments.......(17)."}}));
-  EXPECT_EQ(p.console.cell(7, 1), (Cell{' ', 0, 7}));
-  EXPECT_EQ(p.console.cell(8, 67).background, 7);
-  EXPECT_EQ(p.console.cell(12, 1).foreground, 14);
+  EXPECT_EQ(p.screen.cell(7, 1), (Cell{' ', 0, 7}));
+  EXPECT_EQ(p.screen.cell(8, 67).background, 7);
+  EXPECT_EQ(p.screen.cell(12, 1).foreground, 14);
 }
 
 TEST_F(SetUpDialogTest, FormatsTwoAndThreeListEightFields) {
   p.terminal.type("YE");
   chooseSuppressedFields(run, '3');
-  const auto rows = screenRows(p.console);
+  const auto rows = screenRows(p.screen);
   EXPECT_EQ(rows[4], "PRESS THE NUMBER (1-8) OF THE FIELD(S) TO BE SUPPRESSED, ONE NUMBER AT A TIME.");
   const std::vector<std::string> fields(rows.begin() + 14, rows.begin() + 22);
   EXPECT_EQ(fields, (std::vector<std::string>{"  1    NAME/KEY", "  2    STREET-ADDRESS", "  3    CITY", "  4    STATE",
@@ -167,12 +167,12 @@ TEST_F(SetUpDialogTest, TheDestinationNoticeNamesTheDeviceAndWaitsForAKey) {
     showDestinationNotice(f.run);
     EXPECT_EQ(f.run.keyIn, "q");
     const std::string device = lineWidth == LineWidth::screen ? "SCREEN. " : "PRINTER. ";
-    EXPECT_EQ(screenRows(f.p.console),
+    EXPECT_EQ(screenRows(f.p.screen),
               rowsAt({{2, " OUTPUT WILL BE TO THE " + device + "PLEASE NOTE MESSAGE IMMEDIATELY PRECEDING."},
                       {4, "PRESS  ANY  KEY TO CONTINUE."}}));
-    EXPECT_EQ(f.p.console.cell(2, 1).background, 7);
-    EXPECT_EQ(f.p.console.cell(4, 1).foreground, 12);
-    EXPECT_EQ(f.p.console.cell(4, 8).background, 7);
+    EXPECT_EQ(f.p.screen.cell(2, 1).background, 7);
+    EXPECT_EQ(f.p.screen.cell(4, 1).foreground, 12);
+    EXPECT_EQ(f.p.screen.cell(4, 8).background, 7);
   }
 }
 

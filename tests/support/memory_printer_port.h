@@ -13,7 +13,7 @@ namespace addrlist::test_support {
 class MemoryPrinterPort final : public PrinterPort {
  public:
   void open() override;
-  bool isOpen() const override { return open_; }
+  bool isOpen() const { return open_; }
   std::size_t write(std::string_view bytes) override;
   void close() override { open_ = false; }
   bool movesPaper() const override { return movesPaper_; }

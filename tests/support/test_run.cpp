@@ -6,7 +6,6 @@
 #include <stdlib.h>
 
 #include "app/program.h"
-#include "device/shared_operations.h"
 
 namespace addrlist::test_support {
 
@@ -58,11 +57,14 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
 }
 
 TestPlatform::TestPlatform(std::chrono::microseconds delayStep, Buffering buffering)
-    : console(terminal, clock, delayStep),
-      printer(printerPort, PrinterEncoding::Utf8, clock, trap,
+    : printer(printerPort, PrinterEncoding::Utf8, clock, trap, keyboard,
               buffering == Buffering::EveryStep ? 1 : PrinterDevice::kBufferBytes),
-      files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {
-  connectPrinterToConsole(printer, console);
+      console(screen, keyboard, printer, terminal, clock, delayStep),
+      files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {}
+
+std::optional<Key> pollKey(Console& console) {
+  if (!console.keyTyped()) return std::nullopt;
+  return console.takeTypedKey();
 }
 
 std::vector<std::string> screenRows(const ScreenModel& screen) {

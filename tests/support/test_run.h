@@ -13,12 +13,15 @@
 #include "app/context_document.h"
 #include "data/record_files.h"
 #include "device/console.h"
+#include "device/keyboard.h"
 #include "device/printer_device.h"
+#include "device/screen_model.h"
 #include "platform/file_store.h"
 #include "platform/program_transfer.h"
 #include "run/menu_context.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
+#include "run/run_keys.h"
 #include "support/failing_file_store.h"
 #include "support/memory_printer_port.h"
 #include "support/memory_terminal.h"
@@ -69,17 +72,23 @@ struct TestPlatform {
   VirtualClock clock;
   MemoryTerminal terminal{clock};
   TrapSlot trap;
-  Console console;
+  ScreenModel screen;
+  Keyboard keyboard{terminal, clock, screen};
   MemoryPrinterPort printerPort;
   PrinterDevice printer;
+  Console console;
   FailingFileStore store;
   RecordFiles files;
   TemporaryFolder folder;
   RecordingTransfer transfer;
 
   // The text of screen row r (1 to 25), 80 bytes.
-  std::string row(int r) const { return console.rowText(r); }
+  std::string row(int r) const { return screen.rowText(r); }
 };
+
+// The next key typed ahead, or nothing when none is; never waits: a
+// listing's look after an entry, in one call.
+std::optional<Key> pollKey(Console& console);
 
 // The 25 rows of a screen, each without its trailing blanks, for checking a
 // screen row by row.
@@ -98,12 +107,13 @@ std::vector<std::string> rowsAfterLines(std::vector<std::string> lines);
 struct RunFixture {
   TestPlatform p;
   Run run{p.console, p.printer, p.files, p.trap};
-  // Runs an activity that is to end by returning to the menu; gives its
-  // page-eject flag, or nothing when it came back normally.
+  // Runs an activity that is to end by returning to the menu, hearing keys
+  // as the program does; gives its page-eject flag, or nothing when it came
+  // back normally.
   template <class Activity>
   std::optional<bool> leaveOf(Activity&& activity) {
     try {
-      activity();
+      hearingKeys(run, activity);
     } catch (const ReturnToMenu& leave) {
       return leave.ejectPage;
     }

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameKeyCase{"KOZAK", "LIZ", 'B', "KOZA\x0C" "LI\xB4" "B"},
                       NameKeyCase{"BELL", "CARL", 'C', "BEL\xA6" "CAR\xA6" "C"},
                       NameKeyCase{"WEI\xE1", "LLOREN\x87", 'J', "WEI<LLOREN=J"},
-                      NameKeyCase{"STRA\xE1" "ER", "FRAN\x87" "OIS", 'M', "STRA\xE1" "E\xAC" "FRAN\x87" "OI\xAD" "M"},
+                      NameKeyCase{"STRA\xE1" "ER", "FRAN\x80" "OIS", 'M', "STRA\xE1" "E\xAC" "FRAN\x80" "OI\xAD" "M"},
                       NameKeyCase{"WORTHINGTON", "ELIZABETHANNE", 'Q', "WORTHINGTO\xA8" "ELIZABETHANN\x06" "Q"}));
 
 TEST(CodedNameKey, RefusesNamesItCannotStore) {
@@ -198,9 +198,11 @@ TEST_F(SampleFiles, MasterFileHoldsWholeRecordsOfEveryKind) {
 }
 
 TEST_F(SampleFiles, PersonKeysHoldTwoMarksAndDecodeToNames) {
-  // Capitals and the sharp s (225) and c cedilla (135), with the few signs
-  // that names hold.
-  const std::regex name("[A-Z .'\xE1\x87-]*[A-Z\xE1\x87]");
+  // Capitals, the sharp s (225) and the capital C cedilla (128), with the
+  // few signs that names hold. A name may end in the small c cedilla (135)
+  // alone, as the mark "=" stands for it and no mark stands for the
+  // capital; it is never stored as a letter of its own.
+  const std::regex name("[A-Z .'\xE1\x80-]*[A-Z\xE1\x87]");
   bool sharpSMark = false, cedillaMark = false, plainUnusualLetter = false;
   for (const std::string& record : recordsOfKind('L')) {
     const std::string key = field(record, 2, kKeyLength);
@@ -211,9 +213,10 @@ TEST_F(SampleFiles, PersonKeysHoldTwoMarksAndDecodeToNames) {
     EXPECT_TRUE(std::regex_match(decoded.firstName, name)) << decoded.firstName;
     EXPECT_TRUE(decoded.middleInitial == ' ' || std::isupper(static_cast<unsigned char>(decoded.middleInitial)));
     EXPECT_EQ(decoded.rest, blanks(decoded.rest.size()));
+    EXPECT_EQ(key.find('\x87'), std::string::npos) << "a small c cedilla in a capital name";
     sharpSMark = sharpSMark || key.find('<') != std::string::npos;
     cedillaMark = cedillaMark || key.find('=') != std::string::npos;
-    plainUnusualLetter = plainUnusualLetter || key.find_first_of("\xE1\x87") != std::string::npos;
+    plainUnusualLetter = plainUnusualLetter || key.find_first_of("\xE1\x80") != std::string::npos;
   }
   EXPECT_TRUE(sharpSMark);
   EXPECT_TRUE(cedillaMark);
