@@ -38,6 +38,17 @@ std::size_t writeSome(int fd, std::string_view bytes, const std::string& name, c
   }
 }
 
+// A pipe holds 64 KB as a rule, many pages ahead of a slow printer: one
+// memory page is enough for a printer to be kept busy. Where the system
+// does not allow it, the pipe keeps its size.
+void shrinkPipeBuffer(int fd) {
+#ifdef F_SETPIPE_SZ
+  ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(PrinterPort::kPacedBatchBytes));
+#else
+  (void)fd;
+#endif
+}
+
 // How a print command ended, for the fault's text; empty for status 0.
 std::string endingOf(int status) {
   if (WIFEXITED(status)) {
@@ -71,6 +82,8 @@ void FilePrinterPort::open() {
   const bool known = ::fstat(fd_, &status) == 0;
   characterDevice_ = known && S_ISCHR(status.st_mode);
   namedPipe_ = known && S_ISFIFO(status.st_mode);
+  regularFile_ = known && S_ISREG(status.st_mode);
+  if (namedPipe_) shrinkPipeBuffer(fd_);
 }
 
 int FilePrinterPort::openWhenReady() const {
@@ -139,6 +152,7 @@ void CommandPrinterPort::startCommand() {
   ::signal(SIGPIPE, SIG_IGN);
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) failPrinter("cannot start the print command", errno);
+  shrinkPipeBuffer(pipeEnds[1]);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The command reads the printed bytes on its standard input, never the

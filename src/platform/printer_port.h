@@ -36,6 +36,17 @@ class PrinterPort {
   // device), which a page eject waits for; a file or a print command has
   // none. Known once the port is open.
   virtual bool movesPaper() const { return false; }
+  // How much output is collected before it is handed over, known once the
+  // port is open. A file takes large writes. A printer that prints as it
+  // takes (a device, a named pipe, a print command) is handed little at a
+  // time, and a pipe's own buffer is shrunk to match, so that what it has
+  // been handed ahead of the paper stays within about a page: S stops the
+  // paper there, at any printer speed.
+  virtual std::size_t batchBytes() const { return kLargeBatchBytes; }
+  static constexpr std::size_t kLargeBatchBytes = 256 * 1024;
+  // With a pipe buffer of one memory page (4 KB) about 8 KB ahead of the
+  // paper, as much as a page of 66 lines of 132 columns.
+  static constexpr std::size_t kPacedBatchBytes = 4096;
   // Ends the output at once, whatever the printer has taken: every
   // process of a print command's group is ended. Never throws.
   virtual void abandon() { close(); }
@@ -67,6 +78,7 @@ class FilePrinterPort final : public PrinterPort {
   void close() override;
   void abandon() override { closeNow(); }
   bool movesPaper() const override { return characterDevice_; }
+  std::size_t batchBytes() const override { return regularFile_ ? kLargeBatchBytes : kPacedBatchBytes; }
 
  private:
   int openWhenReady() const;
@@ -76,6 +88,7 @@ class FilePrinterPort final : public PrinterPort {
   int fd_ = -1;
   bool characterDevice_ = false;
   bool namedPipe_ = false;
+  bool regularFile_ = true;
 };
 
 // A command run by /bin/sh -c that reads the printed bytes on its standard
@@ -105,6 +118,7 @@ class CommandPrinterPort final : public PrinterPort {
   std::size_t write(std::string_view bytes) override;
   void close() override;
   void abandon() override;
+  std::size_t batchBytes() const override { return kPacedBatchBytes; }
 
  private:
   void startCommand();

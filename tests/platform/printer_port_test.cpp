@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -440,6 +441,42 @@ TEST(PrintCommand, TheCommandIsGivenTheLineWidthInItsEnvironmentOnly) {
     EXPECT_EQ(folder.read("width"), std::to_string(width) + "\n");
   }
   EXPECT_EQ(std::getenv("ADDRLIST_LINE_WIDTH"), nullptr);
+}
+
+// What is handed to a printer that prints as it takes (a device, a named
+// pipe, a print command) stays within about a page ahead of the paper: it
+// is handed a small batch at a time, and a pipe holds no more than one
+// batch. A file takes large writes.
+TEST(PrinterPorts, APrinterThatPrintsAsItTakesIsHandedAboutAPageAheadAndAFileMuchMore) {
+  TemporaryFolder folder;
+  FilePrinterPort file(folder.path("printer.txt"));
+  file.open();
+  EXPECT_EQ(file.batchBytes(), PrinterPort::kLargeBatchBytes);
+  FilePrinterPort device("/dev/null");
+  device.open();
+  EXPECT_EQ(device.batchBytes(), PrinterPort::kPacedBatchBytes);
+
+  const std::string path = folder.path("printer.fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const int idleReader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(idleReader, 0);
+  FilePrinterPort namedPipe(path, kShortStall);
+  CommandPrinterPort command("exec sleep 1000", kShortStall);
+  for (PrinterPort* port : std::initializer_list<PrinterPort*>{&namedPipe, &command}) {
+    port->open();
+    EXPECT_EQ(port->batchBytes(), PrinterPort::kPacedBatchBytes);
+    // A reader that takes nothing: the pipe holds what it was handed.
+    std::size_t handed = 0;
+    try {
+      for (;;) handed += port->write(aPipeFull());
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), errorCode::deviceFault);
+    }
+    EXPECT_LE(handed, PrinterPort::kPacedBatchBytes);
+    EXPECT_GT(handed, 0u);
+    port->abandon();
+  }
+  ::close(idleReader);
 }
 
 TEST(PrinterPath, OnlyACharacterDeviceMovesPaper) {
