@@ -33,9 +33,9 @@ standard output; an OUTPUT that is one of the context's files is refused.
 
 Environment: ADDRLIST_PRINTER (a file, a device or |COMMAND; printer.txt),
 ADDRLIST_PRINTER_ENCODING (utf8 or cp437), ADDRLIST_DELAY_STEP_US,
-ADDRLIST_LOG, NO_COLOR; a print command is given ADDRLIST_LINE_WIDTH. Every
-process of its group ends with the run (SIGTERM, SIGKILL 1 s later): start
-work that is to outlive the run with setsid.
+ADDRLIST_LOG, NO_COLOR; a print command is given ADDRLIST_LINE_WIDTH and
+ADDRLIST_TITLE. Every process of its group ends with the run (SIGTERM,
+SIGKILL 1 s later): start work that is to outlive the run with setsid.
 
 Exit status: 0 done (a run from the menu becomes MENU); 1 an error, such as
 no MENU on PATH or an export that could not be written; 2 a wrong command

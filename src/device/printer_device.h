@@ -41,6 +41,9 @@ class PrinterDevice final : public LineDevice {
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap, Keyboard& keyboard,
                 std::size_t bufferBytes = kBufferBytes);
 
+  // What is printed, for the title of a print command's job; set before
+  // the first output.
+  void setJobTitle(std::string title) { port_.setJobTitle(std::move(title)); }
   // The port is told the width too: a print command is given it.
   void setLineWidth(int width) {
     width_ = width;

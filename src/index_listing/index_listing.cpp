@@ -93,6 +93,7 @@ void runIndexListing(Run& run) {
   run.console.lineEnd();
   run.console.lineEnd();
   selectOutputDevice(run);
+  run.printer.setJobTitle("addrlist option 12");
   run.files.closeAll();
   const IndexHeaderFields header = readIndexHeader(run);
   const auto keyWidth = indexKeyWidth(header.indexKeyLength);

@@ -1,5 +1,7 @@
 #include "master_listing/master_listing.h"
 
+#include <string>
+
 #include "data/master_file.h"
 #include "dialogs/destination_notice.h"
 #include "dialogs/output_device.h"
@@ -60,9 +62,13 @@ void runMasterListing(Run& run) {
   console.lineEnd();
   console.lineEnd();
   selectOutputDevice(run);
+  run.printer.setJobTitle("addrlist option 11");
   console.clear();
   openMasterFile(run);
   const char formatChoice = chooseFormat(run);
+  // The printer is opened above, but a print command starts with the first
+  // output, by when its job's title can say which format it prints.
+  run.printer.setJobTitle(std::string("addrlist option 11 format ") + formatChoice);
   console.clear();
   chooseSuppressedFields(run, formatChoice);
   askStartingEntry(run);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -136,14 +137,10 @@ CommandPrinterPort::~CommandPrinterPort() {
 }
 
 void CommandPrinterPort::open() {
-  if (fd_ >= 0) return;
-  if (failed_) {
-    startAgainWithKeptOutput();
-    return;
-  }
+  if (opened_) return;
+  opened_ = true;
   kept_.clear();
   keptWhole_ = true;
-  startCommand();
 }
 
 void CommandPrinterPort::startCommand() {
@@ -175,10 +172,10 @@ void CommandPrinterPort::startCommand() {
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attributes, 0);
-  // The line width only in the command's environment, not in the
-  // program's own.
+  // The line width and the title only in the command's environment, not
+  // in the program's own.
   const std::vector<std::string> environment =
-      printCommandEnvironment(environ, lineWidth_);
+      printCommandEnvironment(environ, lineWidth_, uniqueJobTitle(jobTitle_, std::time(nullptr), ::getpid()));
   std::vector<char*> environmentEntries;
   for (const std::string& entry : environment) environmentEntries.push_back(const_cast<char*>(entry.c_str()));
   environmentEntries.push_back(nullptr);
@@ -202,7 +199,11 @@ void CommandPrinterPort::startCommand() {
 }
 
 std::size_t CommandPrinterPort::write(std::string_view bytes) {
-  if (failed_) startAgainWithKeptOutput();
+  if (failed_) {
+    startAgainWithKeptOutput();
+  } else if (fd_ < 0) {
+    startCommand();
+  }
   std::size_t sent = 0;
   try {
     sent = writeSome(fd_, bytes, "command", wait_);
@@ -227,14 +228,17 @@ void CommandPrinterPort::close() {
   // After a fault at the close, the close performed again is the whole
   // output given to a new command.
   if (failed_) startAgainWithKeptOutput();
-  if (fd_ < 0 && group_ <= 0) return;
-  std::string fault;
-  if (!commandSucceeded(fault)) {
-    failed_ = true;
-    throw PlatformError(errorCode::deviceFault, withErrorOutput(fault));
+  // Nothing printed: no command was started, and no job is sent.
+  if (fd_ >= 0 || group_ > 0) {
+    std::string fault;
+    if (!commandSucceeded(fault)) {
+      failed_ = true;
+      throw PlatformError(errorCode::deviceFault, withErrorOutput(fault));
+    }
   }
   std::string().swap(kept_);
   keptWhole_ = true;
+  opened_ = false;
 }
 
 bool CommandPrinterPort::commandSucceeded(std::string& fault) {
@@ -325,6 +329,7 @@ void CommandPrinterPort::abandon() {
   std::string().swap(kept_);
   keptWhole_ = true;
   failed_ = false;
+  opened_ = false;
 }
 
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination) {

@@ -57,10 +57,14 @@ class PrinterPort {
   // The printer's line width (80 or 132), which a print command is given
   // as ADDRLIST_LINE_WIDTH when it is started.
   void setLineWidth(int width) { lineWidth_ = width; }
+  // What is printed ("addrlist option 11 format 2"), which a print command
+  // is given in its job's title, ADDRLIST_TITLE, when it is started.
+  void setJobTitle(std::string title) { jobTitle_ = std::move(title); }
 
  protected:
   PrinterWait wait_;
   int lineWidth_ = 80;
+  std::string jobTitle_ = "addrlist";
 };
 
 // A path: a file opened for appending and created when missing, or a
@@ -92,7 +96,10 @@ class FilePrinterPort final : public PrinterPort {
 };
 
 // A command run by /bin/sh -c that reads the printed bytes on its standard
-// input ("lp", "lp -d QUEUE", ...). It runs in a process group of its own,
+// input ("lp", "lp -d QUEUE", ...). It is started with the first output,
+// when what is printed is known for its title, and not at all for a run
+// that prints nothing, which so sends no empty job. It runs in a process
+// group of its own,
 // and that group is part of the run: when the command has ended well, is
 // given up or fails, and when the program ends, every process of it is
 // ended (see child_processes.h), what the shell started in the background
@@ -146,6 +153,7 @@ class CommandPrinterPort final : public PrinterPort {
   int fd_ = -1;
   int child_ = -1;          // the command's shell, until it is reaped
   int group_ = -1;          // its process group, until every process of it is ended
+  bool opened_ = false;     // opened, and not closed or given up since
   std::string kept_;        // what the command running now has been given
   bool keptWhole_ = true;   // kept_ holds all of it
   bool failed_ = false;     // the command failed; the next step starts again

@@ -313,6 +313,35 @@ TEST_F(PrinterFaultTest, ThePrintCommandIsToldTheLineWidth) {
   }
 }
 
+// The print command is started with the first output, after the format
+// question, so that its job's title says what is printed.
+TEST_F(PrinterFaultTest, ThePrintCommandIsGivenTheJobsTitleWhenItStartsToPrint) {
+  setVariable("ADDRLIST_PRINTER", "|echo \"$ADDRLIST_TITLE\" >> \"$OUT/titles\"; cat > /dev/null");
+  for (const char format : {'2', '3'}) {
+    forgetTheMenuRecord();
+    writeFile("work/ctx.json", original_.dump(2));
+    const auto session = startInTmux(program());
+    ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+    ASSERT_TRUE(answerTheSetUp(*session, format, "N", " "));
+    expectTheBannerAndMenu(*session);
+  }
+  // Function key 1 at the format question ejects the page: that job's title
+  // names the option alone.
+  forgetTheMenuRecord();
+  writeFile("work/ctx.json", original_.dump(2));
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerWhenShown(*session, 1, kFormatQuestion, ""));
+  session->sendKeys({"F1"});
+  expectTheBannerAndMenu(*session);
+
+  const std::string stamp = " \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d pid \\d+\n";
+  const std::string titles = readFile("output/titles").value_or("");
+  EXPECT_TRUE(std::regex_match(titles, std::regex("addrlist option 11 format 2" + stamp + "addrlist option 11 format 3" + stamp +
+                                                 "addrlist option 11" + stamp)))
+      << titles;
+}
+
 // The print command is part of the run: what it started in the background
 // is ended with the run, also when the run ends well.
 TEST_F(PrinterFaultTest, WhatThePrintCommandStartedInTheBackgroundEndsWithTheRun) {

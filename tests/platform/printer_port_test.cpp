@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -340,6 +341,7 @@ TEST(PrintCommand, TheCommandIsStartedWithSigpipesDefaultAction) {
   ::signal(SIGPIPE, SIG_IGN);
   CommandPrinterPort port("awk '/^SigIgn/ { print $2 }' /proc/$$/status > '" + folder.path("ignored") + "'; cat >/dev/null");
   port.open();
+  port.write("a line\n");
   port.close();
   const std::optional<std::string> ignored = folder.read("ignored");
   ASSERT_TRUE(ignored.has_value());
@@ -431,16 +433,53 @@ TEST(PrintCommand, ACommandThatEndsWithOutputUnreadSaysHowMuchAtItsEnd) {
   }
 }
 
-TEST(PrintCommand, TheCommandIsGivenTheLineWidthInItsEnvironmentOnly) {
+// The job's title says what is printed, when the job started and in which
+// process, so that a spooler that names its output after the title keeps
+// every job.
+TEST(PrintCommand, TheCommandIsGivenTheLineWidthAndTheJobsTitleInItsEnvironmentOnly) {
   TemporaryFolder folder;
   for (const int width : {80, 132}) {
-    CommandPrinterPort port("echo \"$ADDRLIST_LINE_WIDTH\" > '" + folder.path("width") + "'; cat >/dev/null");
+    CommandPrinterPort port("echo \"$ADDRLIST_LINE_WIDTH\" > '" + folder.path("width") + "'; echo \"$ADDRLIST_TITLE\" > '" +
+                            folder.path("title") + "'; cat >/dev/null");
     port.setLineWidth(width);
     port.open();
+    port.setJobTitle("addrlist option 11 format " + std::to_string(width / 40));
+    port.write("a line\n");
     port.close();
     EXPECT_EQ(folder.read("width"), std::to_string(width) + "\n");
+    const std::string title = folder.read("title").value_or("");
+    EXPECT_TRUE(std::regex_match(title, std::regex("addrlist option 11 format " + std::to_string(width / 40) +
+                                                   " \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d pid " +
+                                                   std::to_string(::getpid()) + "\n")))
+        << title;
   }
   EXPECT_EQ(std::getenv("ADDRLIST_LINE_WIDTH"), nullptr);
+  EXPECT_EQ(std::getenv("ADDRLIST_TITLE"), nullptr);
+}
+
+// The command is started with the first output, when what is printed is
+// known (the format is chosen after the printer is opened); a run that
+// prints nothing, whether it closes the printer or gives it up, starts no
+// command and so sends no empty job.
+TEST(PrintCommand, TheCommandStartsWithTheFirstOutputAndNotAtAllForNone) {
+  TemporaryFolder folder;
+  const std::string command = "echo started >> '" + folder.path("starts") + "'; cat > /dev/null";
+  for (const bool givenUp : {false, true}) {
+    CommandPrinterPort port(command);
+    port.open();
+    if (givenUp) {
+      port.abandon();
+    } else {
+      EXPECT_NO_THROW(port.close());
+    }
+  }
+  EXPECT_FALSE(folder.exists("starts"));
+  CommandPrinterPort port(command);
+  port.open();
+  EXPECT_FALSE(folder.exists("starts"));
+  port.write("a line\n");
+  port.close();
+  EXPECT_EQ(folder.read("starts"), "started\n");
 }
 
 // What is handed to a printer that prints as it takes (a device, a named

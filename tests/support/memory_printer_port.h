@@ -28,6 +28,8 @@ class MemoryPrinterPort final : public PrinterPort {
   // operation from then on fails too.
   void failAt(int step, int code, bool lasting);
   const std::string& bytes() const { return bytes_; }
+  // The title a print command would be given for its job.
+  const std::string& jobTitle() const { return jobTitle_; }
   // The length of bytes() once operation number n (from 1) was done.
   std::size_t bytesAfterOperation(int n) const;
   int operations() const { return operations_; }
