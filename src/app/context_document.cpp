@@ -138,13 +138,13 @@ bool changed(const T& now, const T& asRead) {
 // U+0000, so that the menu program reads back the same bytes.
 Json jsonOf(const std::string& text) {
   std::string utf8;
-  for (char ch : text) {
-    if (ch == '\0') {
-      utf8.push_back('\0');
-    } else {
-      cp437::appendGlyphUtf8(utf8, static_cast<unsigned char>(ch));
-    }
+  std::string_view rest = text;
+  for (std::size_t zero = rest.find('\0'); zero != std::string_view::npos; zero = rest.find('\0')) {
+    cp437::appendGlyphs(utf8, rest.substr(0, zero));
+    utf8.push_back('\0');
+    rest.remove_prefix(zero + 1);
   }
+  cp437::appendGlyphs(utf8, rest);
   return Json(utf8);
 }
 

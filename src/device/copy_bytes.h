@@ -2,7 +2,10 @@
 // Copying the short texts a listing is made of. For a piece of a few bytes
 // a call of the library's memcpy costs more than the copy; pieces of up to
 // 32 bytes are copied with fixed-size moves of 1 to 16 bytes that may
-// overlap, which the compiler turns into a few instructions.
+// overlap, which the compiler turns into a few instructions. With std::copy
+// (a call of memmove) in its place, scripts/benchmark gave the CSV export
+// 2.0 to 2.25 times cat and the vCard export 2.4 to 2.55, in place of 1.8
+// and 2.2 (two runs each on the shared development machine, 2026-12-24).
 #include <cstddef>
 #include <cstring>
 

@@ -72,6 +72,14 @@ const ReverseTable& reverseTable() {
   return table;
 }
 
+bool isPlainByte(char ch) { return ch >= 32 && ch < 127; }
+
+// putGlyphs without its test for a plain text.
+char* putEachGlyph(char* to, std::string_view text) {
+  for (const char ch : text) to = putGlyph(to, ch);
+  return to;
+}
+
 }  // namespace
 
 char32_t glyphOf(unsigned char b) { return kGlyphs[b]; }
@@ -90,13 +98,42 @@ std::string_view glyphUtf8(unsigned char b) {
   return {table.bytes[b].data(), table.length[b]};
 }
 
-void appendGlyphUtf8(std::string& out, unsigned char b) { out.append(glyphUtf8(b)); }
+// Less 32, the plain bytes are 0 to 94 and all others above, unsigned: a
+// text is plain when the largest of its bytes so taken is at most 94. A
+// search for the largest byte, without stopping at the first odd one, is
+// what the compiler turns into tests of many bytes a step. With
+// std::all_of, a byte a step, scripts/benchmark gave format 2 2.2 to 2.6
+// times cat and the vCard export 2.6 to 2.7, in place of 1.7 to 1.8 and
+// 2.2 (two runs each on the shared development machine, 2026-12-24).
+bool isPlain(std::string_view text) {
+  unsigned char largest = 0;
+  for (const char ch : text) largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(ch) - 32));
+  return largest <= 126 - 32;
+}
 
-std::string toUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) appendGlyphUtf8(out, static_cast<unsigned char>(ch));
-  return out;
+char* putGlyph(char* to, char ch) {
+  if (isPlainByte(ch)) {
+    *to = ch;
+    return to + 1;
+  }
+  const std::string_view glyph = glyphUtf8(static_cast<unsigned char>(ch));
+  return std::copy(glyph.begin(), glyph.end(), to);
+}
+
+char* putGlyphs(char* to, std::string_view text) {
+  if (isPlain(text)) return std::copy(text.begin(), text.end(), to);
+  return putEachGlyph(to, text);
+}
+
+void appendGlyphs(std::string& out, std::string_view text) {
+  if (isPlain(text)) {
+    out.append(text);
+    return;
+  }
+  const std::size_t size = out.size();
+  out.resize(size + text.size() * kLongestGlyph);
+  char* const end = putEachGlyph(out.data() + size, text);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void appendUtf8(std::string& out, char32_t c) {

@@ -19,13 +19,28 @@ char32_t glyphOf(unsigned char b);
 // with JSON escapes means the same as one written with glyphs.
 std::optional<unsigned char> byteOf(char32_t c);
 
-// Appends the UTF-8 form of the glyph of byte b.
-void appendGlyphUtf8(std::string& out, unsigned char b);
 // The UTF-8 form of the glyph of byte b: one to three bytes.
 std::string_view glyphUtf8(unsigned char b);
 
-// Every byte of text as its glyph in UTF-8.
-std::string toUtf8(std::string_view text);
+// The most bytes that the glyph of one byte takes in UTF-8.
+inline constexpr std::size_t kLongestGlyph = 3;
+
+// True when every byte of text is its own glyph, 32 to 126: such a text is
+// the same in UTF-8. Nearly every text the system prints or exports is.
+bool isPlain(std::string_view text);
+
+// Writes the glyph of byte ch in UTF-8 at to (room for kLongestGlyph) and
+// says where it ends.
+char* putGlyph(char* to, char ch);
+
+// Writes every byte of text as its glyph in UTF-8 at to (room for
+// kLongestGlyph a byte), the control bytes included (byte 27 as U+2190), so
+// that no control byte reaches the output; says where they end. A plain
+// text is copied whole.
+char* putGlyphs(char* to, std::string_view text);
+
+// The same, appended to out.
+void appendGlyphs(std::string& out, std::string_view text);
 
 // Decodes a UTF-8 text into code page 437 bytes; empty when the text is not
 // valid UTF-8 or holds a character outside code page 437.

@@ -5,7 +5,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace addrlist {
@@ -197,35 +196,13 @@ void RightAlignedNumber::countOne() {
 
 void RightAlignedNumber::make(long long value) {
   value_ = value;
-  const int width = width_;
-  // The digits from the end of the field backwards, then the sign, then
-  // blanks: a long long has at most 20 characters, so they always fit.
-  std::memset(chars_.data(), ' ', chars_.size());
-  char* const end = chars_.data() + chars_.size();
-  char* first = end;
-  // The magnitude as unsigned, which holds that of the most negative value.
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  // Two digits at a time: a listing makes a number for every entry.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  while (magnitude >= 100) {
-    const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
-    magnitude /= 100;
-    *--first = kPairs[pair + 1];
-    *--first = kPairs[pair];
-  }
-  if (magnitude >= 10) {
-    const auto pair = static_cast<std::size_t>(magnitude) * 2;
-    *--first = kPairs[pair + 1];
-    *--first = kPairs[pair];
-  } else {
-    *--first = static_cast<char>('0' + magnitude);
-  }
-  if (value < 0) *--first = '-';
-  const auto length = static_cast<std::size_t>(end - first);
-  start_ = chars_.size() - std::clamp(static_cast<std::size_t>(std::max(width, 0)), length, chars_.size());
+  // The sign and the digits at the end of the field, blanks before them: a
+  // long long has at most 20 characters, so they always fit.
+  char digits[20];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  std::fill(chars_.begin(), chars_.end() - static_cast<std::ptrdiff_t>(length), ' ');
+  std::copy_n(digits, length, chars_.end() - static_cast<std::ptrdiff_t>(length));
+  start_ = chars_.size() - std::clamp(static_cast<std::size_t>(std::max(width_, 0)), length, chars_.size());
 }
 
 }  // namespace addrlist

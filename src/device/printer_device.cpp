@@ -1,7 +1,6 @@
 #include "device/printer_device.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "device/cp437.h"
 
@@ -14,39 +13,10 @@ constexpr std::chrono::milliseconds kFlushInterval{50};
 constexpr unsigned kOperationsPerClockCheck = 32;
 constexpr char kFormFeed = 12;
 
-// Plain ASCII (32 to 126) is the same in UTF-8, and nearly every text a
-// listing prints is plain.
-bool isPlain(char ch) { return ch >= 32 && ch < 127; }
-
-// Less 32, the plain bytes are 0 to 94 and all others above, unsigned: a
-// text is plain when the largest of its bytes so taken is at most 94. A
-// search for the largest byte, without stopping at the first odd one, is
-// what the compiler turns into tests of many bytes a step.
-bool isPlainText(std::string_view text) {
-  unsigned char largest = 0;
-  for (const char ch : text) largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(ch) - 32));
-  return largest <= 126 - 32;
-}
-
-// Appends run with every byte that is not plain as its glyph in UTF-8.
+// Appends run with every byte as its glyph in UTF-8.
 void appendAsUtf8(ByteBuffer& out, std::string_view run) {
-  if (isPlainText(run)) {
-    out.append(run.data(), run.size());
-    return;
-  }
-  constexpr std::size_t kLongestGlyph = 3;
-  char* const begin = out.roomAtEnd(run.size() * kLongestGlyph);
-  char* to = begin;
-  for (const char ch : run) {
-    if (isPlain(ch)) {
-      *to++ = ch;
-    } else {
-      const std::string_view glyph = cp437::glyphUtf8(static_cast<unsigned char>(ch));
-      std::memcpy(to, glyph.data(), glyph.size());
-      to += glyph.size();
-    }
-  }
-  out.grown(static_cast<std::size_t>(to - begin));
+  char* const begin = out.roomAtEnd(run.size() * cp437::kLongestGlyph);
+  out.grown(static_cast<std::size_t>(cp437::putGlyphs(begin, run) - begin));
 }
 
 }  // namespace

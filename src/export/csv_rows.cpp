@@ -4,9 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "export/glyph_text.h"
+#include "device/cp437.h"
 #include "export/plain_entry.h"
 #include "export/plain_text.h"
+#include "export/trimmed_field.h"
 
 namespace addrlist {
 namespace {
@@ -23,7 +24,7 @@ bool needsQuotes(std::string_view text) {
 
 // The most bytes that text takes as a field: in quotes, each byte a doubled
 // quote or a glyph.
-std::size_t longestField(std::string_view text) { return 2 + text.size() * kLongestGlyph; }
+std::size_t longestField(std::string_view text) { return 2 + text.size() * cp437::kLongestGlyph; }
 
 // Writes text in double quotes, its quotes doubled and every byte as its
 // glyph.
@@ -31,7 +32,7 @@ char* putQuoted(char* to, std::string_view text) {
   *to++ = '"';
   for (const char ch : text) {
     if (ch == '"') *to++ = '"';
-    to = putGlyph(to, ch);
+    to = cp437::putGlyph(to, ch);
   }
   *to++ = '"';
   return to;
@@ -40,7 +41,7 @@ char* putQuoted(char* to, std::string_view text) {
 // Writes text as one field, as appendCsvField does.
 char* putField(char* to, std::string_view text) {
   if (isPlainWithout<'"', ','>(text)) return putText(to, text);
-  return needsQuotes(text) ? putQuoted(to, text) : putGlyphs(to, text);
+  return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
 }
 
 // A column's label: the label file's where it has one, else name.

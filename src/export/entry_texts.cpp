@@ -1,7 +1,7 @@
 #include "export/entry_texts.h"
 
 #include "data/shown_name.h"
-#include "export/glyph_text.h"
+#include "export/trimmed_field.h"
 
 namespace addrlist {
 

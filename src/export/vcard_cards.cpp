@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "export/glyph_text.h"
+#include "device/cp437.h"
 #include "export/plain_entry.h"
 #include "export/plain_text.h"
 #include "export/vcard_lines.h"
@@ -23,7 +23,7 @@ std::size_t longestTexts(const EntryTexts& t) {
   const std::size_t bytes = 2 * t.name.size() + t.familyName.size() + t.givenName.size() + t.middleInitial.size() +
                             t.street.size() + t.city.size() + t.state.size() + t.zipCode.size() + t.telephone.size() +
                             t.comments.size() + t.accountNumber.size() + t.date.size();
-  return bytes * kLongestGlyph;
+  return bytes * cp437::kLongestGlyph;
 }
 
 // Writes the content lines of one card into room made for the card at its

@@ -1,6 +1,6 @@
 #include "export/vcard_lines.h"
 
-#include "export/glyph_text.h"
+#include "device/cp437.h"
 #include "export/plain_text.h"
 
 namespace addrlist {
@@ -18,7 +18,7 @@ char* putVcardText(char* to, std::string_view text) {
   if (isPlainWithout<'\\', ',', ';'>(text)) return putText(to, text);
   for (const char ch : text) {
     if (needsEscape(ch)) *to++ = '\\';
-    to = putGlyph(to, ch);
+    to = cp437::putGlyph(to, ch);
   }
   return to;
 }

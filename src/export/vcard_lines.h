@@ -16,8 +16,8 @@ constexpr std::size_t foldedLength(std::size_t length) { return length + 3 * (le
 
 // Writes text (code page 437) at to as a text value in UTF-8, with a
 // backslash before each backslash, comma and semicolon, and says where it
-// ends; room for kLongestGlyph a byte. A newline never needs its escape:
-// byte 10 is written as its glyph.
+// ends; room for cp437::kLongestGlyph a byte. A newline never needs its
+// escape: byte 10 is written as its glyph.
 char* putVcardText(char* to, std::string_view text);
 
 // Writes line (UTF-8) at to ended by CR LF, folded where it is longer than

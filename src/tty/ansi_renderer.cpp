@@ -84,7 +84,7 @@ void AnsiRenderer::render(ScreenModel& screen, std::string& out) {
       moveTo(r, c, out);
       setColours(cell, out);
       if (charset_ == TerminalCharset::Utf8) {
-        cp437::appendGlyphUtf8(out, cell.byte);
+        out += cp437::glyphUtf8(cell.byte);
       } else {
         out += static_cast<char>(cell.byte);
       }

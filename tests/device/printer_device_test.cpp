@@ -104,7 +104,8 @@ TEST(PrinterDevice, Utf8WritesEveryByteAsItsGlyphWhereverItStands) {
         std::string text = plain;
         text[at] = odd;
         f.printer.writeLine(text);
-        expected += cp437::toUtf8(text) + "\n";
+        for (const char ch : text) expected += cp437::glyphUtf8(static_cast<unsigned char>(ch));
+        expected += "\n";
       }
     }
   }

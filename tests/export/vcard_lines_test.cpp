@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/glyph_text.h"
+#include "device/cp437.h"
 
 namespace addrlist {
 namespace {
@@ -25,7 +25,7 @@ TEST(VcardLines, EscapesBackslashCommaAndSemicolon) {
       {"\x9c 5", "\u00A3 5"},
   };
   for (const auto& c : cases) {
-    std::string value(c.text.size() * kLongestGlyph, '\0');
+    std::string value(c.text.size() * cp437::kLongestGlyph, '\0');
     value.resize(static_cast<std::size_t>(putVcardText(value.data(), c.text) - value.data()));
     EXPECT_EQ(value, c.value) << c.text;
   }

@@ -33,7 +33,7 @@ TEST(AnsiRenderer, DrawsEveryByteAsItsGlyphAndNothingRaw) {
 
   std::string expected;
   for (int r = 1; r <= ScreenModel::kRows; ++r) {
-    for (int c = 1; c <= ScreenModel::kColumns; ++c) cp437::appendGlyphUtf8(expected, screen.cell(r, c).byte);
+    for (int c = 1; c <= ScreenModel::kColumns; ++c) expected += cp437::glyphUtf8(screen.cell(r, c).byte);
   }
   const std::string text = withoutOwnSequences(output);
   EXPECT_EQ(text, expected);
