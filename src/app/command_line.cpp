@@ -41,10 +41,10 @@ it, P goes on, R returns to the menu; F1 returns to the menu at any moment.
 the standard output); for example from crontab, and through lp:
 0 7 1 * * cd ~/addr && addrlist --print=master --format=2 --width=132 ctx.json
 addrlist --print=index --width=80 --output=- ctx.json | lp
---export writes the master file as CSV or vCard to OUTPUT or stdout.
 Environment: ADDRLIST_PRINTER (a file, a device or |COMMAND; printer.txt),
-ADDRLIST_PRINTER_ENCODING (utf8 or cp437), ADDRLIST_DELAY_STEP_US,
-ADDRLIST_LOG, NO_COLOR; a print command is given ADDRLIST_LINE_WIDTH.
+ADDRLIST_PRINTER_ENCODING (utf8, cp437), ADDRLIST_DELAY_STEP_US, ADDRLIST_LOG,
+NO_COLOR. A print command gets ADDRLIST_LINE_WIDTH and ADDRLIST_TITLE; its
+process group ends with the run (use setsid for work that is to outlive it).
 Exit status: 0 done (a run from the menu becomes MENU); 1 an error (no MENU
 on PATH, a printer that failed twice); 2 a wrong command line, context, file
 or setting, or no terminal; 128+N ended by signal N. See man addrlist.

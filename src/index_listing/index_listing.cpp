@@ -98,6 +98,7 @@ void runIndexListing(Run& run) {
   ListingAnswers answers;
   selectOutputDevice(run);
   answers.lineWidth = run.context.lineWidth;
+  run.printer.setJobTitle("addrlist option 12");
   run.files.closeAll();
   const IndexHeaderFields header = readIndexHeader(run);
   const auto keyWidth = indexKeyWidth(header.indexKeyLength);
@@ -118,6 +119,7 @@ void runIndexListing(Run& run) {
 }
 
 void listSortedNameIndex(Run& run, SortedNameIndex& index, const ListingAnswers& answers) {
+  run.printer.setJobTitle("addrlist option 12");
   takeDeviceAndStart(run, answers);
   writeFirstHeading(run);
   listIndexEntries(run, index);

@@ -1,5 +1,7 @@
 #include "master_listing/master_listing.h"
 
+#include <string>
+
 #include "data/master_file.h"
 #include "dialogs/destination_notice.h"
 #include "dialogs/output_device.h"
@@ -88,6 +90,7 @@ void runMasterListing(Run& run) {
   ListingAnswers answers;
   selectOutputDevice(run);
   answers.lineWidth = run.context.lineWidth;
+  run.printer.setJobTitle("addrlist option 11");
   console.clear();
   openMasterFile(run);
   answers.formatChoice = chooseFormat(run);
@@ -103,6 +106,9 @@ void runMasterListing(Run& run) {
 }
 
 void listMasterFile(Run& run, const ListingAnswers& answers) {
+  // A print command starts with the first output, by when its job's title
+  // can say which format it prints.
+  run.printer.setJobTitle(std::string("addrlist option 11 format ") + answers.formatChoice);
   takeDeviceAndStart(run, answers);
   putSuppression(run.context, answers);
   ListingRun& listing = run.listing;

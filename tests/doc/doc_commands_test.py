@@ -137,12 +137,14 @@ def menu_stand_in_runs(command):
 
 def pitch_setting_runs(command):
     # The setting's command, as the program runs it for each width.
-    for width, pitch in (("80", "10"), ("132", "17")):
+    title = "addrlist option 11 format 2 2026-12-22 14:03:07 pid 4711"
+    margins = "-o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36"
+    for width, pitch in (("80", "12"), ("132", "20")):
         shown = run(command + ' && printf %s "$ADDRLIST_PRINTER"', data, env).stdout
         script = shown[1:].replace("lp ", "echo lp ", 1)
-        said = subprocess.run(["/bin/sh", "-c", script], env=dict(env, ADDRLIST_LINE_WIDTH=width),
+        said = subprocess.run(["/bin/sh", "-c", script], env=dict(env, ADDRLIST_LINE_WIDTH=width, ADDRLIST_TITLE=title),
                               capture_output=True, text=True).stdout.strip()
-        if said != f"lp -o cpi={pitch}":
+        if said != f"lp -t {title} {margins} -o cpi={pitch}":
             fail(f"{command!r} at {width} columns runs {said!r}")
 
 
@@ -271,7 +273,7 @@ RUN_HERE = {
     "tail ~/.local/state/addrlist/addrlist.log": log_tail_runs,
     "rm -rf ~/.local/state/addrlist ~/.local/share/addrlist-demo": home_cleanup_runs,
     "mkdir -p ~/bin && printf '#!/bin/sh\\nexit 0\\n' > ~/bin/MENU && chmod +x ~/bin/MENU": menu_stand_in_runs,
-    "export ADDRLIST_PRINTER='|lp -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 17 || echo 10)'": pitch_setting_runs,
+    "export ADDRLIST_PRINTER='|lp -t \"$ADDRLIST_TITLE\" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 20 || echo 12)'": pitch_setting_runs,
     "xargs rm -f < build/install_manifest.txt": manifest_removal_runs,
     "rmdir PREFIX/libexec/addrlist PREFIX/share/doc/addrlist": folder_removal_runs,
 }
@@ -299,8 +301,8 @@ RUN_ELSEWHERE = {
                                                              r"pdftops-renderer-default=pdftocairo"),
     "ADDRLIST_PRINTER='|lp' addrlist context.json": ("tests/spooler/spooler_test.sh",
                                                       r'run_listing "\|lp -d \$queue'),
-    "ADDRLIST_PRINTER='|lp -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 17 || echo 10)' addrlist context.json": (
-        "tests/spooler/spooler_test.sh", r"-o cpi=17"),
+    "ADDRLIST_PRINTER='|lp -t \"$ADDRLIST_TITLE\" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 20 || echo 12)' addrlist context.json": (
+        "tests/spooler/spooler_test.sh", re.escape("""readonly lp_options='-t "$ADDRLIST_TITLE" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ "$ADDRLIST_LINE_WIDTH" = 132 ] && echo 20 || echo 12)'""")),
     "ADDRLIST_PRINTER=/dev/usb/lp0 ADDRLIST_PRINTER_ENCODING=cp437 addrlist context.json": (
         "tests/e2e/format1_listing_test.cpp", r'EncodingCase\{"Cp437", "cp437"'),
     "addrlist-demo": ("scripts/test-package", r"addrlist-demo '\$work/demo'"),
