@@ -128,13 +128,6 @@ def home_cleanup_runs(command):
             fail(f"{command!r} left {folder}")
 
 
-def menu_stand_in_runs(command):
-    run(command, data, env)
-    menu = os.path.join(home, "bin/MENU")
-    if subprocess.run([menu, "context.json"], cwd=data).returncode != 0:
-        fail(f"{command!r}: the stand-in MENU does not end with status 0")
-
-
 def pitch_setting_runs(command):
     # The setting's command, as the program runs it for each width.
     title = "addrlist option 11 format 2 2026-12-22 14:03:07 pid 4711"
@@ -272,7 +265,6 @@ RUN_HERE = {
     "addrlist --help": help_runs,
     "tail ~/.local/state/addrlist/addrlist.log": log_tail_runs,
     "rm -rf ~/.local/state/addrlist ~/.local/share/addrlist-demo": home_cleanup_runs,
-    "mkdir -p ~/bin && printf '#!/bin/sh\\nexit 0\\n' > ~/bin/MENU && chmod +x ~/bin/MENU": menu_stand_in_runs,
     "export ADDRLIST_PRINTER='|lp -t \"$ADDRLIST_TITLE\" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 20 || echo 12)'": pitch_setting_runs,
     "xargs rm -f < build/install_manifest.txt": manifest_removal_runs,
     "rmdir PREFIX/libexec/addrlist PREFIX/share/doc/addrlist": folder_removal_runs,
