@@ -21,20 +21,6 @@ namespace {
 
 const std::string kIndexListing = "--print=index --width=80";
 
-// Entries of each kind: a person, a firm and a five-line entry.
-std::string masterFile() {
-  return joinedRecords({
-      personRecord("SMIT\x09JOH\xa8" "A")
-          .put(StandardView::areaCode, "212")
-          .put(StandardView::phoneNumber, "5551234")
-          .put(StandardView::userField1, "FIRST NOTE"),
-      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::phoneNumber, "5559876"),
-      plainRecord('F', "")
-          .put(FiveLineView::freeLine1, "THE REVEREND JAMES WHITTAKER")
-          .put(StandardView::layoutMarker, '\x1c'),
-  });
-}
-
 // The fixture's index and labels with a master file beside them, the
 // context of option 12 (which --print does not look at), the printer at
 // output/printer.txt.
@@ -42,7 +28,7 @@ class PrintTest : public WatchedRunTest {
  protected:
   void SetUp() override {
     WatchedRunTest::SetUp();
-    writeFile("work/MASTER.DAT", masterFile());
+    writeFile("work/MASTER.DAT", entriesOfEachKind());
     context_ = readFile("work/ctx.json").value_or("");
     workFiles_ = filesIn("work");
   }
@@ -199,7 +185,7 @@ TEST_F(PrintTest, AMissingOrRefusedFileIsOneLineAndNothingIsCreatedOrDeleted) {
     EXPECT_EQ(std::filesystem::exists(pathOf("output/printer.txt")), c.status == 0) << c.name;
     EXPECT_EQ(readFile("work/ctx.json"), context_) << c.name;
     // Back to the fixture's files.
-    writeFile("work/MASTER.DAT", masterFile());
+    writeFile("work/MASTER.DAT", entriesOfEachKind());
     writeFile("work/NAMES.HDR", indexHeaderLine(kIndexKeyLength, kIndexEntries));
     writeFile("work/NAMES.NDX", indexEntryFile(kIndexKeys, kIndexKeyLength));
     writeFile("work/LABELS.DAT", labelFile({"Remarks.........(17)"}));

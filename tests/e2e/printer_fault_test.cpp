@@ -29,20 +29,6 @@ const std::string kTitle = padded("CUSTOMER FILE OF THE NORTH OFFICE", 79);
 const std::string kWarning = "TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.";
 const std::string kThankYou = " THANK YOU. ";
 
-// Three entries of status A: a person, a firm and a five-line entry.
-std::string masterFile() {
-  return joinedRecords({
-      personRecord("SMIT\x09JOH\xa8"
-                   "A")
-          .put(StandardView::areaCode, "212")
-          .put(StandardView::phoneNumber, "5551234")
-          .put(StandardView::userField1, "FIRST NOTE"),
-      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::phoneNumber, "5559876"),
-      plainRecord('F', "")
-          .put(FiveLineView::freeLine1, "THE REVEREND JAMES WHITTAKER")
-          .put(StandardView::layoutMarker, '\x1c'),
-  });
-}
 constexpr int kRecords = 3;
 constexpr int kCountedEntries = 3;
 
@@ -75,7 +61,7 @@ class PrinterFaultTest : public AddrlistTest {
   void SetUp() override {
     AddrlistTest::SetUp();
     installMenu();
-    writeFile("work/MASTER.DAT", masterFile());
+    writeFile("work/MASTER.DAT", entriesOfEachKind());
     writeFile("work/LABELS.DAT", labelFile({"Remarks.........(17)"}));
     original_ = menuContext(11);
     original_["headingText"] = kTitle;
