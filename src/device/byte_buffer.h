@@ -7,9 +7,10 @@
 // std::string::resize, to be written in place, is filled first. Pieces are
 // copied here with copyBytes, blanks are stored 32 at a time into slack
 // kept after the end, and room is handed out as it is. With std::string in
-// its place, scripts/benchmark gave format 1 1.6 times cat and the vCard
-// export 2.8, in place of 1.4 and 2.56 (two runs each on a shared machine,
-// 2026-12-24).
+// its place, scripts/benchmark gave the CSV export 1.9 times cat and the
+// vCard export 2.3 to 2.35, in place of 1.8 and 2.2, and while other builds
+// ran format 1 1.6 and the vCard export 2.8, in place of 1.4 and 2.56 (two
+// runs each on the shared development machine, 2026-12-24).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // 32 bytes are copied with fixed-size moves of 1 to 16 bytes that may
 // overlap, which the compiler turns into a few instructions. With std::copy
 // (a call of memmove) in its place, scripts/benchmark gave the CSV export
-// 2.5 times cat and format 3 1.27, in place of 2.1 and 1.17 (two runs each
-// on a shared machine, 2026-12-24).
+// 2.0 to 2.25 times cat and the vCard export 2.4 to 2.55, in place of 1.8
+// and 2.2 (two runs each on the shared development machine, 2026-12-24).
 #include <cstddef>
 #include <cstring>
 

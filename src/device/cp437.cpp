@@ -102,9 +102,9 @@ std::string_view glyphUtf8(unsigned char b) {
 // text is plain when the largest of its bytes so taken is at most 94. A
 // search for the largest byte, without stopping at the first odd one, is
 // what the compiler turns into tests of many bytes a step. With
-// std::all_of, a byte a step, scripts/benchmark gave format 2 2.5 times
-// cat and the CSV export 2.6 to 2.7, in place of 1.9 and 2.1 (two runs
-// each on a shared machine, 2026-12-24).
+// std::all_of, a byte a step, scripts/benchmark gave format 2 2.2 to 2.6
+// times cat and the vCard export 2.6 to 2.7, in place of 1.7 to 1.8 and
+// 2.2 (two runs each on the shared development machine, 2026-12-24).
 bool isPlain(std::string_view text) {
   unsigned char largest = 0;
   for (const char ch : text) largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(ch) - 32));
