@@ -1,10 +1,9 @@
 #include "app/hand_over.h"
 
 #include "app/context_document.h"
-#include "device/shared_operations.h"
+#include "app/last_page.h"
 #include "platform/platform_error.h"
 #include "platform/program_transfer.h"
-#include "run/return_to_menu.h"
 #include "run/run.h"
 #include "run/run_keys.h"
 
@@ -13,28 +12,6 @@ namespace addrlist {
 std::string returnBanner() { return std::string(29, '.') + "RETURNING TO MAIN-MENU" + std::string(29, '.'); }
 
 namespace {
-
-void sendLastPage(Run& run, bool ejectPage) {
-  if (run.printerGivenUp) {
-    run.printer.abandon();
-    return;
-  }
-  try {
-    // From here on the program waits only for the printer: the keys that
-    // end the run give up what it has not yet taken, the page eject
-    // included.
-    watchRunKeys(run);
-    hearingKeys(run, [&] {
-      if (ejectPage && run.toPrinter()) ejectPrinterPage(run.printer, run.console);
-      run.printer.finish();
-    });
-  } catch (const ReturnToMenu&) {
-    // A second printer fault, or a key that ends the run: the page stays
-    // where it is and nothing more goes to the printer.
-    run.printer.abandon();
-  }
-  stopWatchingRunKeys(run);
-}
 
 void showBanner(Run& run) {
   run.console.clear();

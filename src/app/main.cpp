@@ -4,15 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/context_document.h"
+#include "app/print_run.h"
 #include "app/program.h"
 #include "app/settings.h"
 #include "device/escaped_text.h"
 #include "device/event_log.h"
+#include "device/headless_terminal.h"
 #include "device/keyboard.h"
 #include "device/screen_model.h"
 #include "export/master_export.h"
@@ -21,6 +24,7 @@
 #include "platform/file_store.h"
 #include "platform/printer_port.h"
 #include "platform/program_transfer.h"
+#include "platform/standard_output_port.h"
 #include "run/run.h"
 #include "tty/posix_terminal.h"
 #include "version.h"
@@ -63,10 +67,57 @@ int runExport(const addrlist::CommandLine& line) {
   return outcome.status;
 }
 
-int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
-                  const addrlist::ContextDocument& document, const std::string& contextPath);
+// Where a listing from the command line prints: its --output, else the
+// printer of ADDRLIST_PRINTER.
+std::unique_ptr<addrlist::PrinterPort> printPort(const addrlist::PrintRequest& request,
+                                                 const addrlist::Settings& setting) {
+  using namespace addrlist;
+  if (!request.output) return makePrinterPort(setting.printerDestination);
+  if (*request.output == "-") return std::make_unique<StandardOutputPort>();
+  return std::make_unique<FilePrinterPort>(*request.output);
+}
 
-int run(const std::string& contextPath) {
+// A listing from the command line: no terminal, no dialog, no write-back,
+// no MENU. The console is there for the listing code, over a terminal
+// that shows nothing and has no keys.
+int runPrint(const addrlist::CommandLine& line) {
+  using namespace addrlist;
+  auto settings = readSettings([](const char* name) { return std::getenv(name); });
+  if (auto* message = std::get_if<std::string>(&settings)) return fail(*message);
+  const Settings& setting = std::get<Settings>(settings);
+  auto loaded = ContextDocument::load(line.contextPath);
+  if (auto* message = std::get_if<std::string>(&loaded)) return fail(line.contextPath + ": " + *message);
+  const MenuContext& context = std::get<ContextDocument>(loaded).context();
+  PosixFileStore store;
+  if (auto refusal = refusedPrintOutput(line.print, line.contextPath, context, store)) return fail(*refusal);
+
+  SystemClock clock;
+  TrapSlot trap;
+  const EventLog log(logLocation([](const char* name) { return std::getenv(name); }));
+  auto port = printPort(line.print, setting);
+  ScreenModel screen;
+  HeadlessTerminal terminal;
+  Keyboard keyboard(terminal, clock, screen);
+  PrinterDevice printer(*port, setting.printerEncoding, clock, trap, keyboard);
+  Console console(screen, keyboard, printer, terminal, clock, setting.delayStep);
+  RecordFiles files(store, trap);
+  Run printRun(console, printer, files, trap);
+  printRun.context = context;
+  printRun.log = &log;
+  try {
+    return runPrintRequest(printRun, line.print, line.contextPath, report);
+  } catch (const std::exception& error) {
+    const std::string message = std::string("error: ") + error.what();
+    report(message);
+    printRun.record(message);
+    return kExitError;
+  }
+}
+
+int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
+                  const addrlist::ContextDocument& document, const std::string& contextPath, bool noMenu);
+
+int run(const std::string& contextPath, bool noMenu) {
   using namespace addrlist;
   auto settings = readSettings([](const char* name) { return std::getenv(name); });
   if (auto* message = std::get_if<std::string>(&settings)) return fail(*message);
@@ -79,7 +130,7 @@ int run(const std::string& contextPath) {
   PosixTerminal terminal;
   if (const std::string problem = terminal.open(); !problem.empty()) return fail(problem);
   try {
-    return runInTerminal(terminal, setting, document, contextPath);
+    return runInTerminal(terminal, setting, document, contextPath, noMenu);
   } catch (const std::exception& error) {
     // Raw mode is set: whatever went wrong, the terminal is put back.
     terminal.restore();
@@ -89,7 +140,7 @@ int run(const std::string& contextPath) {
 }
 
 int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& setting,
-                  const addrlist::ContextDocument& document, const std::string& contextPath) {
+                  const addrlist::ContextDocument& document, const std::string& contextPath, bool noMenu) {
   using namespace addrlist;
   SystemClock clock;
   TrapSlot trap;
@@ -102,10 +153,16 @@ int runInTerminal(addrlist::PosixTerminal& terminal, const addrlist::Settings& s
   PosixFileStore store;
   RecordFiles files(store, trap);
   Run programRun(console, printer, files, trap);
-  ExecTransfer transfer([&terminal, &programRun] {
+  // The terminal is handed over as it was found, and what the screens
+  // could not say is said, before MENU starts or, without it, the program
+  // ends.
+  const auto beforeHandOver = [&terminal, &programRun] {
     terminal.restore();
     reportEndNotes(programRun);
-  });
+  };
+  ExecTransfer toMenu(beforeHandOver);
+  NoProgramTransfer withoutMenu(beforeHandOver);
+  ProgramTransfer& transfer = noMenu ? static_cast<ProgramTransfer&>(withoutMenu) : toMenu;
 
   programRun.context = document.context();
   programRun.log = &log;
@@ -155,10 +212,12 @@ int dispatchCommandLine(int argc, char** argv) {
       return kExitUsage;
     case CommandLine::Action::Export:
       return runExport(line);
+    case CommandLine::Action::Print:
+      return runPrint(line);
     case CommandLine::Action::Run:
       break;
   }
-  return run(line.contextPath);
+  return run(line.contextPath, line.noMenu);
 }
 
 int main(int argc, char** argv) {

@@ -40,7 +40,9 @@ void PrinterDevice::beforeOperation() {
 }
 
 void PrinterDevice::afterOperation() {
-  if (pending_.size() >= bufferBytes_) {
+  // A file takes the whole buffer at a time; a printer that prints as it
+  // takes, little enough that S stops the paper within about a page.
+  if (pending_.size() >= std::min(bufferBytes_, port_.batchBytes())) {
     flush();
     return;
   }

@@ -3,9 +3,10 @@
 // line width (80 or 132) in place of the screen's 80 columns; line ends and
 // form feeds; the bytes encoded for the paper and buffered.
 //
-// Buffering: output is collected and sent when the buffer is full, when
-// about 50 ms have passed since the last sending, before every wait for the
-// user and at the end. The operation that can fail is therefore the open or
+// Buffering: output is collected and sent when the buffer is full (or the
+// port's batch, which for a printer that prints as it takes is a few KB, so
+// that little is ahead of its paper), when about 50 ms have passed since
+// the last sending, before every wait for the user and at the end. The operation that can fail is therefore the open or
 // a flush, and that is the step the error trap performs again: a flush that
 // fails keeps the bytes it could not send, and the retry sends exactly
 // those, so no text is ever printed twice.
@@ -40,6 +41,9 @@ class PrinterDevice final : public LineDevice {
   PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock& clock, TrapSlot& trap, Keyboard& keyboard,
                 std::size_t bufferBytes = kBufferBytes);
 
+  // What is printed, for the title of a print command's job; set before
+  // the first output.
+  void setJobTitle(std::string title) { port_.setJobTitle(std::move(title)); }
   // The port is told the width too: a print command is given it.
   void setLineWidth(int width) {
     width_ = width;

@@ -61,11 +61,19 @@ DecimalNumber readEntryNumber(Console& console) {
   return console.inputNumber("");
 }
 
-void showRangeError(Console& console, const std::string& countText) {
-  writeErrorLine(console, "ENTRY-NUMBER NOT BETWEEN `0' AND `" + countText + "'. RE-ENTER.", 16);
+}  // namespace
+
+std::optional<std::int64_t> entriesToPassOver(const DecimalNumber& number, std::int64_t entryCount) {
+  // The number as typed, exactly: compared before it is made whole.
+  if (number.compare(0) < 0 || number.compare(entryCount) > 0) return std::nullopt;
+  const std::int64_t whole = number.towardZero();
+  return whole >= 1 ? whole - 1 : 0;
 }
 
-}  // namespace
+std::string startEntryRefusal(std::int64_t entryCount) {
+  // The count as its digits, without the blanks of the number form.
+  return "ENTRY-NUMBER NOT BETWEEN `0' AND `" + std::to_string(entryCount) + "'.";
+}
 
 void askStartingEntry(Run& run) {
   Console& console = run.console;
@@ -78,15 +86,11 @@ void askStartingEntry(Run& run) {
   for (;;) {
     showCountLine(console, countText);
     showEnterField(console);
-    // The number as typed, exactly: compared before it is made whole.
-    const DecimalNumber number = readEntryNumber(console);
-    if (number.compare(0) >= 0 && number.compare(run.context.entryCount) <= 0) {
-      // A fraction counts as the whole entry it lies in.
-      const std::int64_t whole = number.towardZero();
-      run.context.startEntry = whole >= 1 ? whole - 1 : 0;
+    if (const auto passedOver = entriesToPassOver(readEntryNumber(console), run.context.entryCount)) {
+      run.context.startEntry = *passedOver;
       return;
     }
-    showRangeError(console, countText);
+    writeErrorLine(console, startEntryRefusal(run.context.entryCount) + " RE-ENTER.", 16);
     console.locate(3, 1, false);
   }
 }

@@ -1,7 +1,9 @@
 #include "export/csv_rows.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "device/cp437.h"
@@ -44,9 +46,44 @@ char* putField(char* to, std::string_view text) {
   return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
 }
 
-// A column's label: the label file's where it has one, else name.
-std::string_view labelOr(const std::string& label, std::string_view name) {
-  const std::string_view text = trimmedField(label);
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// text without the width in brackets at its end, "(8)" or "(8).", or
+// nothing when it ends in none.
+std::optional<std::string_view> withoutWidth(std::string_view text) {
+  if (text.ends_with('.')) text.remove_suffix(1);
+  if (!text.ends_with(')')) return std::nullopt;
+  text.remove_suffix(1);
+  std::size_t digits = 0;
+  while (digits < text.size() && isDigit(text[text.size() - 1 - digits])) ++digits;
+  if (digits == 0 || digits == text.size() || text[text.size() - 1 - digits] != '(') return std::nullopt;
+  return text.substr(0, text.size() - 1 - digits);
+}
+
+// A label without its padding: the blanks after it, the width in brackets
+// and the dots that lead up to it ("Account-No......(8)." is "Account-No").
+// Dots at the end without a width are a leader when there are two or more.
+std::string_view labelText(std::string_view label) {
+  std::string_view text = trimmedField(label);
+  const std::optional<std::string_view> beforeWidth = withoutWidth(text);
+  if (beforeWidth) text = *beforeWidth;
+  std::size_t leader = 0;
+  std::size_t dots = 0;
+  for (; leader < text.size(); ++leader) {
+    const char ch = text[text.size() - 1 - leader];
+    if (ch != '.' && ch != ' ') break;
+    if (ch == '.') ++dots;
+  }
+  if (beforeWidth || dots >= 2) text.remove_suffix(leader);
+  return text;
+}
+
+// A column's heading: the label file's label where it has one of its own,
+// without its padding; name for a blank label and for the label that the
+// file system sets when the label file is empty.
+std::string_view headingOf(const FieldLabels& labels, std::size_t i, std::string_view name) {
+  if (trimmedField(labels[i]) == defaultFieldLabels()[i]) return name;
+  const std::string_view text = labelText(labels[i]);
   return text.empty() ? name : text;
 }
 
@@ -58,10 +95,11 @@ void appendCsvField(ByteBuffer& out, std::string_view text) {
 }
 
 void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels) {
-  const std::string_view columns[] = {"Record",   "Kind",   "Name",  "Family name", "Given name",
-                                      "Middle initial", "Street", "City", "State", "ZIP code",
-                                      "Telephone", labelOr(labels[7], "Account number"), labelOr(labels[1], "Comments"),
-                                      "Date"};
+  const std::string_view columns[] = {"Record",   "Kind",      "Name",     "Family name",
+                                      "Given name", "Middle initial", "Line 2", "Line 3",
+                                      "Street",   "City",      "State",    "ZIP code",
+                                      "Telephone", headingOf(labels, 7, "Account number"),
+                                      headingOf(labels, 1, "Comments"), "Date", "UID"};
   bool first = true;
   for (const std::string_view column : columns) {
     if (!first) out.append(",");
@@ -71,17 +109,18 @@ void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels) {
   out.append(kRowEnd);
 }
 
-void appendCsvRow(ByteBuffer& out, std::uint64_t recordNumber, const EntryTexts& t) {
-  const std::string_view fields[] = {t.kind,   t.name, t.familyName, t.givenName, t.middleInitial,
-                                     t.street, t.city, t.state,      t.zipCode,   t.telephone,
-                                     t.accountNumber, t.comments, t.date};
+void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
+  const std::string_view fields[] = {t.kind,      t.name,          t.familyName, t.givenName, t.middleInitial,
+                                     t.line2,     t.line3,         t.street,     t.city,      t.state,
+                                     t.zipCode,   t.telephone,     t.accountNumber, t.comments, t.date,
+                                     t.uid};
   // The row is written in room made for it at its longest; the texts of a
   // plain entry, nearly all, are copied as they are.
   const bool plain = isPlainEntry<'"', ','>(t);
   std::size_t room = kLongestRecordNumber + kRowEnd.size();
   for (const std::string_view field : fields) room += 1 + longestField(field);
   char* const begin = out.roomAtEnd(room);
-  char* to = std::to_chars(begin, begin + kLongestRecordNumber, recordNumber).ptr;
+  char* to = std::to_chars(begin, begin + kLongestRecordNumber, t.recordNumber).ptr;
   for (const std::string_view field : fields) {
     *to++ = ',';
     to = plain ? putText(to, field) : putField(to, field);

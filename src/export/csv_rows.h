@@ -1,7 +1,6 @@
 #pragma once
 // The master file as CSV (RFC 4180): a header row, then one row per entry;
 // fields quoted where they need it, rows ended by CR LF, text in UTF-8.
-#include <cstdint>
 #include <string_view>
 
 #include "data/field_labels.h"
@@ -15,11 +14,15 @@ namespace addrlist {
 // never needs them: bytes 10 and 13 are written as their glyphs.
 void appendCsvField(ByteBuffer& out, std::string_view text);
 
-// The header row: the account number and comments columns bear labels 7
-// and 1 of the label file, without their padding, where they are not blank.
+// The header row. The account number and comments columns bear labels 7
+// and 1 of the label file without their padding ("Account-No......(8)."
+// heads "Account-No"), and their own names where a label is blank or is
+// the one the file system sets when the label file is empty.
 void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels);
 
-// The row of entry recordNumber.
-void appendCsvRow(ByteBuffer& out, std::uint64_t recordNumber, const EntryTexts& texts);
+// The row of one entry: its record number, kind, name, name pieces, lines
+// 2 and 3, street, city, state, ZIP code, telephone, account number,
+// comments, date and UID.
+void appendCsvRow(ByteBuffer& out, const EntryTexts& texts);
 
 }  // namespace addrlist

@@ -47,11 +47,12 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
     }
     // A file that shrinks while it is read ends there.
     if (!record.whole) break;
-    unpackRecord(MasterRecordBytes(record.bytes, kMasterRecordLength), display);
+    const MasterRecordBytes bytes(record.bytes, kMasterRecordLength);
+    unpackRecord(bytes, display);
     if (!isCountedEntry(display)) continue;
-    fillEntryTexts(display, texts);
+    fillEntryTexts(n, bytes, display, texts);
     if (request.format == ExportFormat::csv) {
-      appendCsvRow(out, n, texts);
+      appendCsvRow(out, texts);
     } else {
       appendVcard(out, line, texts);
     }

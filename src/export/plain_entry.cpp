@@ -21,8 +21,10 @@ std::optional<std::string_view> joined(JoinedEntryRoom& room, Texts... texts) {
 }  // namespace
 
 std::optional<std::string_view> joinedEntryTexts(const EntryTexts& t, JoinedEntryRoom& room) {
-  return joined(room, t.kind, t.name, t.familyName, t.givenName, t.middleInitial, t.street, t.city, t.state,
-                t.zipCode, t.telephone, t.accountNumber, t.comments, t.date);
+  // The full name is made of the name's bytes (or is "Entry N"), and the
+  // UID of hexadecimal digits: neither needs a test of its own.
+  return joined(room, t.kind, t.name, t.familyName, t.givenName, t.middleInitial, t.line2, t.line3, t.street,
+                t.lastLine, t.city, t.state, t.zipCode, t.telephone, t.accountNumber, t.comments, t.date);
 }
 
 }  // namespace addrlist

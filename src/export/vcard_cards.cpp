@@ -1,5 +1,6 @@
 #include "export/vcard_cards.h"
 
+#include <array>
 #include <string_view>
 
 #include "device/cp437.h"
@@ -16,13 +17,33 @@ constexpr std::size_t kLongestFrame = 256;
 
 constexpr std::string_view kNone;
 
-// The most bytes that the texts of a card take: the name is written twice
-// (FN, and ORG or the pieces in N), each byte at most a glyph with its
-// escape.
+// The escaped line end of a text value.
+constexpr std::string_view kValueLineEnd = "\\n";
+
+// Texts written as one text value, a line each: joined by escaped line
+// ends, the empty ones left out.
+struct TextLines {
+  std::array<std::string_view, 5> lines{};
+};
+
+bool isEmpty(std::string_view text) { return text.empty(); }
+
+bool isEmpty(const TextLines& text) {
+  for (const std::string_view line : text.lines) {
+    if (!line.empty()) return false;
+  }
+  return true;
+}
+
+// The most bytes that the texts of a card take, each byte at most a glyph
+// with its escape: the name is written in FN and ORG and the first line,
+// the lines of a five-line entry in the address and in its label.
 std::size_t longestTexts(const EntryTexts& t) {
-  const std::size_t bytes = 2 * t.name.size() + t.familyName.size() + t.givenName.size() + t.middleInitial.size() +
-                            t.street.size() + t.city.size() + t.state.size() + t.zipCode.size() + t.telephone.size() +
-                            t.comments.size() + t.accountNumber.size() + t.date.size();
+  const std::size_t bytes = t.fullName.size() + 2 * t.name.size() + t.familyName.size() + t.givenName.size() +
+                            t.middleInitial.size() + 2 * (t.line2.size() + t.line3.size() + t.street.size()) +
+                            t.lastLine.size() + t.city.size() + t.state.size() + t.zipCode.size() +
+                            t.telephone.size() + t.comments.size() + t.accountNumber.size() + t.date.size() +
+                            t.uid.size();
   return bytes * cp437::kLongestGlyph;
 }
 
@@ -44,8 +65,8 @@ class CardWriter {
 
   // One property whose value is the texts given, joined by semicolons (a
   // structured value).
-  template <typename... Parts>
-  void property(std::string_view name, std::string_view first, Parts... rest) {
+  template <typename First, typename... Parts>
+  void property(std::string_view name, const First& first, const Parts&... rest) {
     char* const line = to_;
     to_ = putText(to_, name);
     *to_++ = ':';
@@ -55,9 +76,9 @@ class CardWriter {
   }
 
   // The same, left out when every text is empty.
-  template <typename... Parts>
-  void propertyIfAny(std::string_view name, std::string_view first, Parts... rest) {
-    if (!first.empty() || (!std::string_view(rest).empty() || ...)) property(name, first, rest...);
+  template <typename First, typename... Parts>
+  void propertyIfAny(std::string_view name, const First& first, const Parts&... rest) {
+    if (!isEmpty(first) || (!isEmpty(rest) || ...)) property(name, first, rest...);
   }
 
   // Adds what was written to out.
@@ -65,6 +86,16 @@ class CardWriter {
 
  private:
   void putValue(std::string_view text) { to_ = plain_ ? putText(to_, text) : putVcardText(to_, text); }
+
+  void putValue(const TextLines& text) {
+    bool first = true;
+    for (const std::string_view line : text.lines) {
+      if (line.empty()) continue;
+      if (!first) to_ = putText(to_, kValueLineEnd);
+      first = false;
+      putValue(line);
+    }
+  }
 
   // Ends the line that begins at line; one longer than a line may be is
   // taken again through line_ and folded.
@@ -91,19 +122,28 @@ class CardWriter {
 void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
   CardWriter card(out, line, t);
   card.put("BEGIN:VCARD\r\nVERSION:3.0\r\n");
-  if (t.kind == "L") {
-    card.property("N", t.familyName, t.givenName, t.middleInitial, kNone, kNone);
-    card.property("FN", t.name);
-  } else {
+  if (t.firm) {
     card.property("N", kNone, kNone, kNone, kNone, kNone);
-    card.property("FN", t.name);
-    card.property("ORG", t.name);
+    card.property("FN", t.fullName);
+    card.propertyIfAny("ORG", t.name);
+  } else {
+    card.property("N", t.familyName, t.givenName, t.middleInitial, kNone, kNone);
+    card.property("FN", t.fullName);
   }
-  card.propertyIfAny("ADR", kNone, kNone, t.street, t.city, t.state, t.zipCode, kNone);
-  card.propertyIfAny("TEL;TYPE=VOICE", t.telephone);
+  // The entry's address lines: the five-line entry's second and third in
+  // the extended address, and all of them as they stand in its label.
+  const TextLines extended{{t.line2, t.line3}};
+  card.propertyIfAny(t.firm ? "ADR;TYPE=WORK" : "ADR;TYPE=HOME", kNone, extended, t.street, t.city, t.state,
+                     t.zipCode, kNone);
+  if (t.fiveLine) {
+    card.propertyIfAny(t.firm ? "LABEL;TYPE=WORK" : "LABEL;TYPE=HOME",
+                       TextLines{{t.name, t.line2, t.line3, t.street, t.lastLine}});
+  }
+  card.propertyIfAny(t.firm ? "TEL;TYPE=WORK" : "TEL;TYPE=HOME", t.telephone);
   card.propertyIfAny("NOTE", t.comments);
   card.propertyIfAny("X-ACCOUNT-NUMBER", t.accountNumber);
   card.propertyIfAny("X-ENTRY-DATE", t.date);
+  card.property("UID", t.uid);
   card.put("END:VCARD\r\n");
   card.finish();
 }

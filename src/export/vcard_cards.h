@@ -5,12 +5,16 @@
 
 namespace addrlist {
 
-// Appends the card of one entry. Kind "L": N from the name pieces (family
-// name, given name, middle initial) and FN the name; kind "F": N empty, FN
-// and ORG the firm's name. ADR (street, city, state, ZIP code) and TEL when
-// the entry has them, the comments as NOTE, the account number as
-// X-ACCOUNT-NUMBER and the date as X-ENTRY-DATE. line is room for a
-// content line to be folded, kept by the caller so that no card allocates.
+// Appends the card of one entry. Kind "L", a person: N from the name
+// pieces (family name, given name, middle initial) and FN the full name;
+// address and telephone of type HOME. Kind "F", a firm (five-line entries
+// too): N empty, FN the full name and ORG the name; address and telephone
+// of type WORK. ADR (a five-line entry's lines 2 and 3 as the extended
+// address, then street, city, state, ZIP code) and TEL when the entry has
+// them; for a five-line entry LABEL, its lines as they stand; the comments
+// as NOTE, the account number as X-ACCOUNT-NUMBER, the date as
+// X-ENTRY-DATE, and the UID. line is room for a content line to be folded,
+// kept by the caller so that no card allocates.
 void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& texts);
 
 }  // namespace addrlist

@@ -15,6 +15,7 @@
 #include "index_listing/index_header.h"
 #include "index_listing/index_headings.h"
 #include "index_listing/line_end.h"
+#include "run/listing_answers.h"
 #include "run/return_to_menu.h"
 #include "run/run.h"
 
@@ -73,6 +74,8 @@ void writeEntryLine(LineDevice& out, LineComposer& line, std::string_view indexK
   }
 }
 
+}  // namespace
+
 std::string refusedKeyLengthNote(const Run& run, float indexKeyLength) {
   // The number as the header holds it, as the screen would show it,
   // without its blanks.
@@ -83,8 +86,6 @@ std::string refusedKeyLengthNote(const Run& run, float indexKeyLength) {
          std::to_string(kLongestIndexKey);
 }
 
-}  // namespace
-
 void runIndexListing(Run& run) {
   if (requiredFileMissing(run, run.context.indexHeaderFileName)) reportMissingIndexHeader(run);
   writeTitle(run.console);
@@ -92,7 +93,12 @@ void runIndexListing(Run& run) {
   if (run.context.fileMissing) returnToMenu(false);
   run.console.lineEnd();
   run.console.lineEnd();
+  // Each dialog leaves its answer in the run as it goes, so that a run
+  // ended half-way (function key 1) hands back what was answered so far.
+  ListingAnswers answers;
   selectOutputDevice(run);
+  answers.lineWidth = run.context.lineWidth;
+  run.printer.setJobTitle("addrlist option 12");
   run.files.closeAll();
   const IndexHeaderFields header = readIndexHeader(run);
   const auto keyWidth = indexKeyWidth(header.indexKeyLength);
@@ -105,9 +111,16 @@ void runIndexListing(Run& run) {
   SortedNameIndex index;
   openIndexEntryFile(run, index, *keyWidth);
   askStartingEntry(run);
+  answers.startEntry = run.context.startEntry;
   run.console.clear();
   showStartingScreen(run);
   showDestinationNotice(run);
+  listSortedNameIndex(run, index, answers);
+}
+
+void listSortedNameIndex(Run& run, SortedNameIndex& index, const ListingAnswers& answers) {
+  run.printer.setJobTitle("addrlist option 12");
+  takeDeviceAndStart(run, answers);
   writeFirstHeading(run);
   listIndexEntries(run, index);
 }

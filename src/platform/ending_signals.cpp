@@ -1,6 +1,7 @@
 #include "platform/ending_signals.h"
 
 #include <csignal>
+#include <unistd.h>
 
 #include "platform/child_processes.h"
 #include "platform/temporary_file_slot.h"
@@ -18,7 +19,11 @@ void (*volatile gBeforeEnding)() = nullptr;
 // still puts the terminal back.
 alignas(16) char gHandlerStack[64 * 1024];
 
-extern "C" void onEndingSignal(int signalNumber) {
+extern "C" void onEndingSignal(int signalNumber) { endAsSignalled(signalNumber); }
+
+}  // namespace
+
+void endAsSignalled(int signalNumber) {
   if (auto hook = gBeforeEnding) hook();
   endRegisteredChildren();
   removeHeldTemporaryFile();
@@ -29,9 +34,8 @@ extern "C" void onEndingSignal(int signalNumber) {
   sigaddset(&unblocked, signalNumber);
   ::sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
   ::raise(signalNumber);
+  ::_exit(128 + signalNumber);
 }
-
-}  // namespace
 
 void setBeforeEndingHook(void (*hook)()) { gBeforeEnding = hook; }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -38,6 +39,17 @@ std::size_t writeSome(int fd, std::string_view bytes, const std::string& name, c
   }
 }
 
+// A pipe holds 64 KB as a rule, many pages ahead of a slow printer: one
+// memory page is enough for a printer to be kept busy. Where the system
+// does not allow it, the pipe keeps its size.
+void shrinkPipeBuffer(int fd) {
+#ifdef F_SETPIPE_SZ
+  ::fcntl(fd, F_SETPIPE_SZ, static_cast<int>(PrinterPort::kPacedBatchBytes));
+#else
+  (void)fd;
+#endif
+}
+
 // How a print command ended, for the fault's text; empty for status 0.
 std::string endingOf(int status) {
   if (WIFEXITED(status)) {
@@ -54,15 +66,6 @@ constexpr std::chrono::seconds kEndingGrace{2};
 // How long a command whose input broke may take to say how it ended.
 constexpr std::chrono::milliseconds kBrokenInputGrace{200};
 
-// Ends a print command now, with every process of its group, and reaps it.
-void endCommandGroup(pid_t child) {
-  ::kill(-child, SIGTERM);
-  int status = 0;
-  if (PrinterWait::endedWithin(child, kEndingGrace, status)) return;
-  ::kill(-child, SIGKILL);
-  PrinterWait::endedWithin(child, std::chrono::seconds(2), status);
-}
-
 }  // namespace
 
 int printerErrorCode(int osError) {
@@ -77,7 +80,11 @@ void FilePrinterPort::open() {
   ::signal(SIGPIPE, SIG_IGN);
   fd_ = openWhenReady();
   struct stat status {};
-  characterDevice_ = ::fstat(fd_, &status) == 0 && S_ISCHR(status.st_mode);
+  const bool known = ::fstat(fd_, &status) == 0;
+  characterDevice_ = known && S_ISCHR(status.st_mode);
+  namedPipe_ = known && S_ISFIFO(status.st_mode);
+  regularFile_ = known && S_ISREG(status.st_mode);
+  if (namedPipe_) shrinkPipeBuffer(fd_);
 }
 
 int FilePrinterPort::openWhenReady() const {
@@ -99,6 +106,19 @@ int FilePrinterPort::openWhenReady() const {
 std::size_t FilePrinterPort::write(std::string_view bytes) { return writeSome(fd_, bytes, path_, wait_); }
 
 void FilePrinterPort::close() {
+  if (fd_ < 0) return;
+  // A file or a device has taken what it was given; a named pipe has only
+  // when its reader has read it.
+  if (namedPipe_) {
+    if (const std::size_t unread = wait_.untilTaken(fd_); unread > 0) {
+      throw PlatformError(errorCode::deviceFault, "the reader of the printer named pipe " + path_ +
+                                                      " left without reading " + std::to_string(unread) + " bytes");
+    }
+  }
+  closeNow();
+}
+
+void FilePrinterPort::closeNow() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -106,25 +126,21 @@ void FilePrinterPort::close() {
 CommandPrinterPort::~CommandPrinterPort() {
   // The program ends without having closed the port (an error ends it):
   // the command gets the end of its input and a moment to finish, as
-  // nobody can give up the wait from the keyboard any more; then it is
-  // ended. A listing that ends well has closed the port, and waited for
-  // the command with the keyboard live.
+  // nobody can give up the wait from the keyboard any more; then its
+  // group is ended, whatever is left of it. A listing that ends well has
+  // closed the port, and waited for the command with the keyboard live.
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   int status = 0;
-  if (child_ > 0 && !PrinterWait::endedWithin(child_, kEndingGrace, status)) endCommandGroup(child_);
-  if (child_ > 0) unregisterChildToEnd(child_);
+  if (child_ > 0 && PrinterWait::endedWithin(child_, kEndingGrace, status)) child_ = -1;
+  endCommandNow();
 }
 
 void CommandPrinterPort::open() {
-  if (fd_ >= 0) return;
-  if (failed_) {
-    startAgainWithKeptOutput();
-    return;
-  }
+  if (opened_) return;
+  opened_ = true;
   kept_.clear();
   keptWhole_ = true;
-  startCommand();
 }
 
 void CommandPrinterPort::startCommand() {
@@ -133,6 +149,7 @@ void CommandPrinterPort::startCommand() {
   ::signal(SIGPIPE, SIG_IGN);
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) failPrinter("cannot start the print command", errno);
+  shrinkPipeBuffer(pipeEnds[1]);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The command reads the printed bytes on its standard input, never the
@@ -155,10 +172,10 @@ void CommandPrinterPort::startCommand() {
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
   posix_spawnattr_setpgroup(&attributes, 0);
-  // The line width only in the command's environment, not in the
-  // program's own.
+  // The line width and the title only in the command's environment, not
+  // in the program's own.
   const std::vector<std::string> environment =
-      printCommandEnvironment(environ, lineWidth_);
+      printCommandEnvironment(environ, lineWidth_, uniqueJobTitle(jobTitle_, std::time(nullptr), ::getpid()));
   std::vector<char*> environmentEntries;
   for (const std::string& entry : environment) environmentEntries.push_back(const_cast<char*>(entry.c_str()));
   environmentEntries.push_back(nullptr);
@@ -175,13 +192,18 @@ void CommandPrinterPort::startCommand() {
   }
   fd_ = pipeEnds[1];
   child_ = child;
+  group_ = child;
   registerChildToEnd(child);
   // Only this end: the command's standard input stays as commands expect.
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
 std::size_t CommandPrinterPort::write(std::string_view bytes) {
-  if (failed_) startAgainWithKeptOutput();
+  if (failed_) {
+    startAgainWithKeptOutput();
+  } else if (fd_ < 0) {
+    startCommand();
+  }
   std::size_t sent = 0;
   try {
     sent = writeSome(fd_, bytes, "command", wait_);
@@ -206,30 +228,46 @@ void CommandPrinterPort::close() {
   // After a fault at the close, the close performed again is the whole
   // output given to a new command.
   if (failed_) startAgainWithKeptOutput();
-  if (fd_ < 0 && child_ <= 0) return;
-  std::string fault;
-  if (!commandSucceeded(fault)) {
-    failed_ = true;
-    throw PlatformError(errorCode::deviceFault, withErrorOutput(fault));
+  // Nothing printed: no command was started, and no job is sent.
+  if (fd_ >= 0 || group_ > 0) {
+    std::string fault;
+    if (!commandSucceeded(fault)) {
+      failed_ = true;
+      throw PlatformError(errorCode::deviceFault, withErrorOutput(fault));
+    }
   }
   std::string().swap(kept_);
   keptWhole_ = true;
+  opened_ = false;
 }
 
 bool CommandPrinterPort::commandSucceeded(std::string& fault) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (child_ <= 0) return true;
+  // Whatever its status, a command that ends with output unread has not
+  // printed it (lp given a file name, head, a command that never reads).
+  // The pipe tells: its reader has taken everything, or no reader is left
+  // and the pipe still holds what it did not read. So the result does not
+  // depend on how much was printed or on when the command ended.
+  std::size_t unread = 0;
   int status = 0;
   try {
-    status = wait_.untilEnded(child_);
+    if (fd_ >= 0) unread = wait_.untilTaken(fd_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (child_ > 0) status = wait_.untilEnded(child_);
   } catch (const PlatformError&) {
     failed_ = true;
     throw;
   }
-  unregisterChildToEnd(child_);
   child_ = -1;
+  // The command has ended; what it left running in its group is ended
+  // with it, now that the run has no more use for the printer.
+  endCommandNow();
   fault = endingOf(status);
+  if (unread > 0) {
+    const std::string bytes = std::to_string(unread) + " bytes";
+    fault = fault.empty() ? "the print command ended without reading " + bytes
+                          : "the print command did not read " + bytes + "; " + fault;
+  }
   return fault.empty();
 }
 
@@ -241,7 +279,6 @@ PlatformError CommandPrinterPort::failedWrite(const PlatformError& error) {
   // as the keyboard is not looked at meanwhile.
   int status = 0;
   if (child_ > 0 && PrinterWait::endedWithin(child_, kBrokenInputGrace, status)) {
-    unregisterChildToEnd(child_);
     child_ = -1;
     if (const std::string ending = endingOf(status); !ending.empty()) cause += "; " + ending;
   }
@@ -256,10 +293,13 @@ std::string CommandPrinterPort::withErrorOutput(std::string cause) const {
 void CommandPrinterPort::endCommandNow() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (child_ > 0) {
-    endCommandGroup(child_);
-    unregisterChildToEnd(child_);
+  // The shell may have been reaped already; the rest of its group is
+  // ended all the same.
+  if (group_ > 0) {
+    endProcessGroup(group_);
+    unregisterChildToEnd(group_);
   }
+  group_ = -1;
   child_ = -1;
 }
 
@@ -289,6 +329,7 @@ void CommandPrinterPort::abandon() {
   std::string().swap(kept_);
   keptWhole_ = true;
   failed_ = false;
+  opened_ = false;
 }
 
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& destination) {

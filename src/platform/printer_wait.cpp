@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 
 #include "platform/platform_error.h"
@@ -51,6 +52,30 @@ void PrinterWait::until(const std::function<bool()>& attempt, const char* what) 
     sleepFor(kSlice);
     if (hook_) hook_();
     if (Clock::now() - start >= stallTimeout_) stalled(what);
+  }
+}
+
+std::size_t PrinterWait::untilTaken(int fd) const {
+  auto lastProgress = Clock::now();
+  std::chrono::milliseconds pause{1};
+  int before = -1;
+  for (;;) {
+    // No reader left first: then nobody can take what is still there, and
+    // the count is final.
+    struct pollfd end {fd, 0, 0};
+    const bool readerGone = ::poll(&end, 1, 0) == 1 && (end.revents & POLLERR) != 0;
+    int unread = 0;
+    if (::ioctl(fd, FIONREAD, &unread) != 0) return 0;
+    if (unread <= 0) return 0;
+    if (readerGone) return static_cast<std::size_t>(unread);
+    if (unread != before) lastProgress = Clock::now();
+    before = unread;
+    // A pipe tells when its reader goes (POLLERR), not when it is empty:
+    // the first looks come soon, later ones a slice apart.
+    ::poll(&end, 1, static_cast<int>(pause.count()));
+    pause = std::min(pause * 2, kSlice);
+    if (hook_) hook_();
+    if (Clock::now() - lastProgress >= stallTimeout_) stalled("the printer has taken no byte");
   }
 }
 

@@ -4,6 +4,7 @@
 // end the wait), and for at most a time-out, after which a printer that has
 // taken nothing is a device fault.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -28,6 +29,10 @@ class PrinterWait {
   // Calls attempt until it succeeds (true), a slice apart. Throws
   // PlatformError 25 ("what for N s") when it has not within the time-out.
   void until(const std::function<bool()>& attempt, const char* what) const;
+  // Waits until the reader of the pipe fd has taken every byte written to
+  // it (0) or has gone: then the bytes it left unread. Throws PlatformError
+  // 25 when it takes nothing for the time-out.
+  std::size_t untilTaken(int fd) const;
   // Waits until child has ended and returns its wait status. Throws
   // PlatformError 25 when it has not ended within the time-out.
   int untilEnded(pid_t child) const;

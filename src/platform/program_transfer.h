@@ -24,4 +24,18 @@ class ExecTransfer final : public ProgramTransfer {
   std::function<void()> beforeExec_;
 };
 
+// The hand-over of a run without the menu program: the same hook runs, so
+// that the terminal is left as for an exec, and no program is started;
+// the program then ends.
+class NoProgramTransfer final : public ProgramTransfer {
+ public:
+  explicit NoProgramTransfer(std::function<void()> beforeEnd) : beforeEnd_(std::move(beforeEnd)) {}
+  void transfer(const std::string&, const std::string&) override {
+    if (beforeEnd_) beforeEnd_();
+  }
+
+ private:
+  std::function<void()> beforeEnd_;
+};
+
 }  // namespace addrlist

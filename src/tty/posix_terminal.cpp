@@ -267,11 +267,10 @@ void PosixTerminal::beep() {
 }
 
 void PosixTerminal::terminalGone() {
-  // Nobody is left to answer: end as a hang-up would.
+  // Nobody is left to answer: end as a hang-up would, the print command
+  // and a half-written context file included.
   restore();
-  ::signal(SIGHUP, SIG_DFL);
-  ::raise(SIGHUP);
-  ::_exit(128 + SIGHUP);
+  endAsSignalled(SIGHUP);
 }
 
 }  // namespace addrlist

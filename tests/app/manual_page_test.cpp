@@ -43,7 +43,8 @@ TEST(ManualPage, NamesWhatTheHelpNames) {
   }
   // The page writes a hyphen as \-.
   const std::string pageText = std::regex_replace(page, std::regex(R"(\\-)"), "-");
-  for (const char* option : {"--export=", "--help", "--version", "NO_COLOR"}) {
+  for (const char* option : {"--export=", "--help", "--version", "NO_COLOR", "--no-menu", "--print=", "--format=",
+                             "--width=", "--suppress=", "--start=", "--output=", "| lp"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option << " is not in --help";
     EXPECT_NE(pageText.find(option), std::string::npos) << option << " is not in the manual page";
   }

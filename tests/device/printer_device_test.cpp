@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -175,6 +176,28 @@ TEST(PrinterDevice, WithoutATrapAFaultReachesTheCaller) {
     FAIL() << "no fault";
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.code(), errorCode::deviceFault);
+  }
+}
+
+// A printer that prints as it takes is handed its batch at a time: never
+// much more than that waits in the buffer, so that little is ahead of the
+// paper when the listing stops. A file gets the whole buffer at a time.
+TEST(PrinterDevice, APrinterThatPrintsAsItTakesIsHandedItsBatchAtATime) {
+  for (const std::size_t batch : {PrinterPort::kPacedBatchBytes, PrinterPort::kLargeBatchBytes}) {
+    PrinterFixture f;
+    f.port.setBatchBytes(batch);
+    const std::string line(70, 'x');
+    std::size_t written = 0;
+    std::size_t mostHeld = 0;
+    for (int i = 0; i < 1000; ++i) {
+      f.printer.write(line);
+      f.printer.lineEnd();
+      written += line.size() + 1;
+      mostHeld = std::max(mostHeld, written - f.port.bytes().size());
+    }
+    EXPECT_LT(mostHeld, batch + line.size() + 1) << batch;
+    EXPECT_GE(mostHeld, std::min(batch, written) - line.size() - 1) << batch;
+    EXPECT_EQ(f.sent().size(), written) << batch;
   }
 }
 

@@ -53,6 +53,22 @@ def manual_examples(path):
     return commands
 
 
+def crontab_commands(path):
+    """The commands of the document's crontab blocks, after their five time fields."""
+    commands = []
+    for block in fenced_blocks(path, "crontab"):
+        for line in block.splitlines():
+            if line.strip() and not line.startswith("#"):
+                commands.append(line.strip())
+    return commands
+
+
+def help_examples():
+    """The command lines that --help shows (its forms name no context file)."""
+    text = subprocess.run([ADDRLIST, "--help"], capture_output=True, text=True).stdout
+    return [line for line in text.splitlines() if "addrlist --" in line and ".json" in line]
+
+
 def run(command, cwd, env, expect_status=0):
     result = subprocess.run(["/bin/sh", "-c", command], cwd=cwd, env=env, capture_output=True, text=True, timeout=120)
     if result.returncode != expect_status:
@@ -112,21 +128,16 @@ def home_cleanup_runs(command):
             fail(f"{command!r} left {folder}")
 
 
-def menu_stand_in_runs(command):
-    run(command, data, env)
-    menu = os.path.join(home, "bin/MENU")
-    if subprocess.run([menu, "context.json"], cwd=data).returncode != 0:
-        fail(f"{command!r}: the stand-in MENU does not end with status 0")
-
-
 def pitch_setting_runs(command):
     # The setting's command, as the program runs it for each width.
-    for width, pitch in (("80", "10"), ("132", "17")):
+    title = "addrlist option 11 format 2 2026-12-22 14:03:07 pid 4711"
+    margins = "-o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36"
+    for width, pitch in (("80", "12"), ("132", "20")):
         shown = run(command + ' && printf %s "$ADDRLIST_PRINTER"', data, env).stdout
         script = shown[1:].replace("lp ", "echo lp ", 1)
-        said = subprocess.run(["/bin/sh", "-c", script], env=dict(env, ADDRLIST_LINE_WIDTH=width),
+        said = subprocess.run(["/bin/sh", "-c", script], env=dict(env, ADDRLIST_LINE_WIDTH=width, ADDRLIST_TITLE=title),
                               capture_output=True, text=True).stdout.strip()
-        if said != f"lp -o cpi={pitch}":
+        if said != f"lp -t {title} {margins} -o cpi={pitch}":
             fail(f"{command!r} at {width} columns runs {said!r}")
 
 
@@ -168,6 +179,48 @@ def folder_removal_runs(command):
         fail(f"after the README's removal lines these stay: {left}")
 
 
+CRON_TIMES = re.compile(r"^[0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ [0-9*,/-]+ ")
+PRINT_COMMAND = re.compile(r"addrlist (--print=.*?) (\S+\.json)")
+
+
+def file_sizes():
+    sizes = {}
+    for folder, _, files in os.walk(sandbox):
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.isfile(path):
+                sizes[path] = os.path.getsize(path)
+    return sizes
+
+
+def print_runs(command):
+    """A listing without the dialogs, run as it is written (a crontab line's
+    command after its time fields) in a folder of the data, with addrlist
+    and a stand-in lp on PATH: exactly one file must receive the listing
+    that --output gives for the same options."""
+    command = CRON_TIMES.sub("", command)
+    options = re.sub(r" --output=\S+", "", PRINT_COMMAND.search(command).group(1))
+    reference = os.path.join(sandbox, "reference.txt")
+    print_env = {k: v for k, v in env.items() if not k.startswith("ADDRLIST_")}
+    print_env["LP_PAPER"] = os.path.join(sandbox, "lp-paper")
+    run(f'addrlist {options} --output="{reference}" context.json', data, print_env)
+    listing = open(reference, "rb").read() if os.path.exists(reference) else b""
+    if os.path.exists(reference):
+        os.remove(reference)
+    if not listing.endswith(b"\f"):
+        fail(f"{command!r}: the listing with --output is no listing")
+        return
+    before = file_sizes()
+    run(command, data, print_env)
+    grown = [path for path, size in file_sizes().items() if before.get(path) != size]
+    if len(grown) != 1:
+        fail(f"{command!r} printed into {len(grown)} files: {grown}")
+        return
+    printed = open(grown[0], "rb").read()[before.get(grown[0], 0):]
+    if printed != listing:
+        fail(f"{command!r} printed into {grown[0]} what the dialogs' answers do not give")
+
+
 def in_repository_runs(command):
     run(command, REPO, env)
 
@@ -192,6 +245,16 @@ def demo_runs(command):
         subprocess.run(tmux + ["kill-server"], capture_output=True)
 
 
+# The data under each name that the listings' commands give it: the
+# crontab lines' folders, and the context also as ctx.json.
+for folder in (os.path.join(home, "addresses"), os.path.join(home, "addr")):
+    shutil.copytree(data, folder)
+for folder in (data, os.path.join(home, "addresses"), os.path.join(home, "addr")):
+    shutil.copy(os.path.join(folder, "context.json"), os.path.join(folder, "ctx.json"))
+with open(os.path.join(bin_folder, "lp"), "w") as out:
+    out.write('#!/bin/sh\ncat >> "$LP_PAPER"\n')
+os.chmod(os.path.join(bin_folder, "lp"), 0o755)
+
 RUN_HERE = {
     "scripts/demo": demo_runs,
     "ctest --preset default -L export": in_repository_runs,
@@ -202,11 +265,15 @@ RUN_HERE = {
     "addrlist --help": help_runs,
     "tail ~/.local/state/addrlist/addrlist.log": log_tail_runs,
     "rm -rf ~/.local/state/addrlist ~/.local/share/addrlist-demo": home_cleanup_runs,
-    "mkdir -p ~/bin && printf '#!/bin/sh\\nexit 0\\n' > ~/bin/MENU && chmod +x ~/bin/MENU": menu_stand_in_runs,
-    "export ADDRLIST_PRINTER='|lp -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 17 || echo 10)'": pitch_setting_runs,
+    "export ADDRLIST_PRINTER='|lp -t \"$ADDRLIST_TITLE\" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 20 || echo 12)'": pitch_setting_runs,
     "xargs rm -f < build/install_manifest.txt": manifest_removal_runs,
     "rmdir PREFIX/libexec/addrlist PREFIX/share/doc/addrlist": folder_removal_runs,
 }
+
+KHARD_IMPORT = (r"mkdir -p ~/.local/share/contacts/addrlist && csplit -s -z -f ~/.local/share/contacts/addrlist/card- "
+                r"-b '%04d.vcf' addresses.vcf '/^BEGIN:VCARD/' '{*}'")
+ABOOK_IMPORT = (r"mkdir -p ~/.abook && sed -z 's/\r\n //g' addresses.vcf | "
+                r"abook --convert --informat vcard --outformat abook --outfile ~/.abook/addressbook")
 
 # Commands that other tests and scripts run, each with the file that runs
 # it and what in that file shows that it does.
@@ -220,6 +287,7 @@ RUN_ELSEWHERE = {
     "lintian --display-info --pedantic build-package/addrlist_*.deb": ("scripts/test-package",
                                                                        r"lintian --display-info --pedantic"),
     "addrlist context.json": ("tests/e2e/output_device_test.cpp", r'"\$PROGRAM\\" ctx.json'),
+    "addrlist --no-menu context.json": ("tests/e2e/print_test.cpp", r'"\$PROGRAM\\" --no-menu ctx.json'),
     "apt-get install -y cups cups-client cups-bsd printer-driver-cups-pdf": ("tests/spooler/spooler_test.sh",
                                                                              r"printer-driver-cups-pdf"),
     "lpstat -r | grep -q 'scheduler is running' || { cupsd; sleep 1; }": ("tests/spooler/spooler_test.sh",
@@ -230,17 +298,24 @@ RUN_ELSEWHERE = {
                                                              r"pdftops-renderer-default=pdftocairo"),
     "ADDRLIST_PRINTER='|lp' addrlist context.json": ("tests/spooler/spooler_test.sh",
                                                       r'run_listing "\|lp -d \$queue'),
-    "ADDRLIST_PRINTER='|lp -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 17 || echo 10)' addrlist context.json": (
-        "tests/spooler/spooler_test.sh", r"-o cpi=17"),
+    "ADDRLIST_PRINTER='|lp -t \"$ADDRLIST_TITLE\" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ \"$ADDRLIST_LINE_WIDTH\" = 132 ] && echo 20 || echo 12)' addrlist context.json": (
+        "tests/spooler/spooler_test.sh", re.escape("""readonly lp_options='-t "$ADDRLIST_TITLE" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ "$ADDRLIST_LINE_WIDTH" = 132 ] && echo 20 || echo 12)'""")),
     "ADDRLIST_PRINTER=/dev/usb/lp0 ADDRLIST_PRINTER_ENCODING=cp437 addrlist context.json": (
         "tests/e2e/format1_listing_test.cpp", r'EncodingCase\{"Cp437", "cp437"'),
     "addrlist-demo": ("scripts/test-package", r"addrlist-demo '\$work/demo'"),
 }
+# The imports of the export into contacts programs, run as they are shown.
+for command in (KHARD_IMPORT, ABOOK_IMPORT):
+    RUN_ELSEWHERE[command] = ("tests/export/contact_programs_test.py", re.escape(command))
 
 shown = [(path, command) for path in ("README.md", "HACKING.md") for command in shell_commands(path)]
+shown += [("README.md", command) for command in crontab_commands("README.md")]
 shown += [("doc/addrlist.1", command) for command in manual_examples("doc/addrlist.1")]
+shown += [("--help", command) for command in help_examples()]
 for path, command in shown:
-    if command in RUN_HERE:
+    if PRINT_COMMAND.search(command):
+        print_runs(command)
+    elif command in RUN_HERE:
         RUN_HERE[command](command)
     elif command in RUN_ELSEWHERE:
         where, pattern = RUN_ELSEWHERE[command]

@@ -145,6 +145,20 @@ std::string joinedRecords(const std::vector<RecordBuilder>& records) {
   return bytes;
 }
 
+std::string entriesOfEachKind() {
+  return joinedRecords({
+      personRecord("SMIT\x09JOH\xa8"
+                   "A")
+          .put(StandardView::areaCode, "212")
+          .put(StandardView::phoneNumber, "5551234")
+          .put(StandardView::userField1, "FIRST NOTE"),
+      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::phoneNumber, "5559876"),
+      plainRecord('F', "")
+          .put(FiveLineView::freeLine1, "THE REVEREND JAMES WHITTAKER")
+          .put(StandardView::layoutMarker, '\x1c'),
+  });
+}
+
 std::string labelFile(const std::vector<std::string>& labels) {
   RecordBuilder record(kLabelRecordLength);
   for (std::size_t i = 1; i <= labels.size(); ++i) record.put(RecordField{23 * i - 21, kLabelLength}, labels[i - 1]);

@@ -101,6 +101,9 @@ std::string todayText();
 RecordBuilder personRecord(const std::string& codedKey, char status = 'A');
 RecordBuilder plainRecord(char kind, const std::string& nameKey, char status = 'A');
 std::string joinedRecords(const std::vector<RecordBuilder>& records);
+// A master file of three entries of status A, one of each kind: a person
+// (with a telephone and a note), a firm and a five-line entry.
+std::string entriesOfEachKind();
 // The field-label file: one 163-byte record with the seven 20-character
 // labels (label i from byte 23 * i - 21).
 std::string labelFile(const std::vector<std::string>& labels);

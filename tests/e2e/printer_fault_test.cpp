@@ -5,6 +5,8 @@
 // going on or the way back to the menu.
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,10 @@
 
 #include "addrlist_fixture.h"
 #include "listing_support.h"
+#include "watched_run.h"
 #include "support/case_name.h"
+
+extern char** environ;
 
 namespace addrlist::e2e {
 namespace {
@@ -24,20 +29,6 @@ const std::string kTitle = padded("CUSTOMER FILE OF THE NORTH OFFICE", 79);
 const std::string kWarning = "TURN ON PRINTER. YOU HAVE APPROXIMATELY 5 SECONDS.";
 const std::string kThankYou = " THANK YOU. ";
 
-// Three entries of status A: a person, a firm and a five-line entry.
-std::string masterFile() {
-  return joinedRecords({
-      personRecord("SMIT\x09JOH\xa8"
-                   "A")
-          .put(StandardView::areaCode, "212")
-          .put(StandardView::phoneNumber, "5551234")
-          .put(StandardView::userField1, "FIRST NOTE"),
-      plainRecord('F', "ACME HARDWARE SUPPLY").put(StandardView::phoneNumber, "5559876"),
-      plainRecord('F', "")
-          .put(FiveLineView::freeLine1, "THE REVEREND JAMES WHITTAKER")
-          .put(StandardView::layoutMarker, '\x1c'),
-  });
-}
 constexpr int kRecords = 3;
 constexpr int kCountedEntries = 3;
 
@@ -57,12 +48,20 @@ std::size_t nextFrameAfter(const std::string& output, std::size_t at) {
   return next == std::string::npos ? output.size() : next;
 }
 
+// A process that reads the named pipe `fifo` to its end into the file
+// `copy`; its process number, or -1.
+pid_t startPipeReader(const std::string& fifo, const std::string& copy) {
+  const char* argv[] = {"sh", "-c", "exec cat < \"$0\" > \"$1\"", fifo.c_str(), copy.c_str(), nullptr};
+  pid_t child = -1;
+  return ::posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) == 0 ? child : -1;
+}
+
 class PrinterFaultTest : public AddrlistTest {
  protected:
   void SetUp() override {
     AddrlistTest::SetUp();
     installMenu();
-    writeFile("work/MASTER.DAT", masterFile());
+    writeFile("work/MASTER.DAT", entriesOfEachKind());
     writeFile("work/LABELS.DAT", labelFile({"Remarks.........(17)"}));
     original_ = menuContext(11);
     original_["headingText"] = kTitle;
@@ -184,14 +183,16 @@ TEST_P(PrinterRecoveryTest, AMissingPrinterThatComesDuringThePauseGetsTheWholeLi
     expectTheWarning(*session);
     ASSERT_FALSE(HasFatalFailure());
     std::filesystem::create_directory(pathOf("output/printer"));
-    int reader = -1;
+    pid_t reader = -1;
     if (GetParam().pipe) {
       ASSERT_EQ(::mkfifo(printer.c_str(), 0600), 0) << std::strerror(errno);
       // The retried open waits for a reader: the screen says thank you.
       EXPECT_TRUE(session->waitForScreen(thankYouScreen(), kPause + std::chrono::seconds(3)));
       EXPECT_TRUE(session->styledScreen().hasStyle(12, 35, 34 + static_cast<int>(kThankYou.size()), colours(0, 7)));
-      reader = ::open(printer.c_str(), O_RDONLY | O_NONBLOCK);
-      ASSERT_GE(reader, 0) << std::strerror(errno);
+      // A reader that takes what it is given, as a printer does; the
+      // program waits for it to take the last bytes before it closes.
+      reader = startPipeReader(printer, pathOf("output/recovered").string());
+      ASSERT_GT(reader, 0);
     }
     ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
     expectTheBannerAndMenu(*session);
@@ -199,11 +200,10 @@ TEST_P(PrinterRecoveryTest, AMissingPrinterThatComesDuringThePauseGetsTheWholeLi
     // The format question's first words, drawn in one colour.
     expectThankYouDrawnBetween("output/terminal", kWarning, "WHICH FORMAT (");
     if (GetParam().pipe) {
-      // The listing is a few hundred bytes: all of it waits in the pipe.
-      char buffer[4096];
-      for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
-        recovered.append(buffer, static_cast<std::size_t>(n));
-      ::close(reader);
+      // The reader ends when the program has closed the pipe.
+      int status = 0;
+      EXPECT_EQ(::waitpid(reader, &status, 0), reader);
+      recovered = readFile("output/recovered").value_or("");
     } else {
       recovered = readFile("output/printer/paper").value_or("");
     }
@@ -273,7 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
         // its escape sequence is written escaped.
         LoggedCase{"AQueueThatDoesNotExist", "|echo 'lp: The printer or class does not exist.\033[2J' >&2; exit 1",
                    "the print command ended with exit status 1; its last error output: lp: The printer or class does "
-                   "not exist\\.\\\\x1b\\[2J", false}),
+                   "not exist\\.\\\\x1b\\[2J", false},
+        // Commands that end well without reading the listing have not
+        // printed it.
+        LoggedCase{"ACommandThatNeverReads", "|sleep 1",
+                   "printer fault 25: the print command ended without reading \\d+ bytes\n.*printer fault 25: the "
+                   "print command ended without reading \\d+ bytes", false},
+        LoggedCase{"ACommandThatReadsAPart", "|head -c 100 > OUT/paper",
+                   "printer fault 25: the print command ended without reading \\d+ bytes", false}),
     test_support::byCaseName);
 
 // The print command is told the width chosen in the dialog, so that one
@@ -290,6 +297,50 @@ TEST_F(PrinterFaultTest, ThePrintCommandIsToldTheLineWidth) {
     expectTheBannerAndMenu(*session);
     EXPECT_EQ(readFile("output/width"), std::string(width) + "\n");
   }
+}
+
+// The print command is started with the first output, after the format
+// question, so that its job's title says what is printed.
+TEST_F(PrinterFaultTest, ThePrintCommandIsGivenTheJobsTitleWhenItStartsToPrint) {
+  setVariable("ADDRLIST_PRINTER", "|echo \"$ADDRLIST_TITLE\" >> \"$OUT/titles\"; cat > /dev/null");
+  for (const char format : {'2', '3'}) {
+    forgetTheMenuRecord();
+    writeFile("work/ctx.json", original_.dump(2));
+    const auto session = startInTmux(program());
+    ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+    ASSERT_TRUE(answerTheSetUp(*session, format, "N", " "));
+    expectTheBannerAndMenu(*session);
+  }
+  // Function key 1 at the format question ejects the page: that job's title
+  // names the option alone.
+  forgetTheMenuRecord();
+  writeFile("work/ctx.json", original_.dump(2));
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerWhenShown(*session, 1, kFormatQuestion, ""));
+  session->sendKeys({"F1"});
+  expectTheBannerAndMenu(*session);
+
+  const std::string stamp = " \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d pid \\d+\n";
+  const std::string titles = readFile("output/titles").value_or("");
+  EXPECT_TRUE(std::regex_match(titles, std::regex("addrlist option 11 format 2" + stamp + "addrlist option 11 format 3" + stamp +
+                                                 "addrlist option 11" + stamp)))
+      << titles;
+}
+
+// The print command is part of the run: what it started in the background
+// is ended with the run, also when the run ends well.
+TEST_F(PrinterFaultTest, WhatThePrintCommandStartedInTheBackgroundEndsWithTheRun) {
+  setVariable("ADDRLIST_PRINTER", "|sleep 100 & echo $! > \"$OUT/background\"; cat > \"$OUT/paper\"");
+  const auto session = startInTmux(program());
+  ASSERT_TRUE(answerWhenShown(*session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", "80\r"));
+  ASSERT_TRUE(answerTheSetUp(*session, '1', "N", " "));
+  expectTheBannerAndMenu(*session);
+  EXPECT_NE(readFile("output/paper").value_or("").find("THE NUMBER OF ENTRIES IN MASTER-DATA-FILE = 3 \n"),
+            std::string::npos);
+  const std::string background = readFile("output/background").value_or("");
+  ASSERT_FALSE(background.empty());
+  EXPECT_FALSE(processRuns(static_cast<pid_t>(std::stol(background)))) << "the background sleep still runs";
 }
 
 // A print command that fails once (it prints, then ends with status 3) is

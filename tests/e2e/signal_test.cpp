@@ -5,6 +5,7 @@
 // wrote it, MENU is not started, and nothing that the run started is left
 // running, a print command included.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -30,7 +31,27 @@ Screen stoppedPrinterListingScreen() {
   return lastRows(lines);
 }
 
-enum class Moment { deviceQuestion, stoppedScreenListing, printerWarning, stoppedListingToAPrintCommand };
+enum class Moment {
+  deviceQuestion,
+  stoppedScreenListing,
+  printerWarning,
+  stoppedListingToAPrintCommand,
+  stoppedListingToACommandThatIgnoresTerm,
+};
+
+// A print command that reads the listing and then stays, deaf to SIGTERM:
+// only SIGKILL ends it.
+const std::string kCommandThatIgnoresTerm = "|trap \"\" TERM; cat > /dev/null; exec sleep 1000";
+
+// Answers option 12's dialogs: the device, the starting entry 0, and the
+// notice, with `noticeKeys`.
+::testing::AssertionResult answerTheDialogs(const TmuxSession& session, const std::string& device,
+                                            const std::string& noticeKeys) {
+  if (auto shown = answerWhenShown(session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", device + "\r"); !shown)
+    return shown;
+  if (auto shown = answerWhenShown(session, 1, "ENTER THE NUMBER OF THE ENTRY", "0\r"); !shown) return shown;
+  return answerWhenShown(session, 12, " OUTPUT WILL BE TO THE", noticeKeys);
+}
 
 struct SignalCase {
   const char* name;
@@ -60,18 +81,11 @@ class SignalTest : public WatchedRunTest, public ::testing::WithParamInterface<S
         ASSERT_TRUE(session.waitForScreen(screenWith({{12, std::string(15, ' ') + kWarning}})));
         return;
       case Moment::stoppedListingToAPrintCommand:
+      case Moment::stoppedListingToACommandThatIgnoresTerm:
         ASSERT_TRUE(answerTheDialogs(session, "80", " S"));
         ASSERT_TRUE(session.waitForScreen(stoppedPrinterListingScreen()));
         return;
     }
-  }
-
-  static ::testing::AssertionResult answerTheDialogs(const TmuxSession& session, const std::string& device,
-                                                     const std::string& noticeKeys) {
-    if (auto shown = answerWhenShown(session, 7, "or AN `S' FOR OUTPUT TO THE SCREEN:", device + "\r"); !shown)
-      return shown;
-    if (auto shown = answerWhenShown(session, 1, "ENTER THE NUMBER OF THE ENTRY", "0\r"); !shown) return shown;
-    return answerWhenShown(session, 12, " OUTPUT WILL BE TO THE", noticeKeys);
   }
 };
 
@@ -90,6 +104,9 @@ TEST_P(SignalTest, EndsTheRunAsTheSignalDoesAndLeavesEverythingAsItWas) {
       // listing.
       setVariable("ADDRLIST_PRINTER", "|sleep 300; cat > \"$OUT/paper\"");
       break;
+    case Moment::stoppedListingToACommandThatIgnoresTerm:
+      setVariable("ADDRLIST_PRINTER", kCommandThatIgnoresTerm);
+      break;
     default:
       break;
   }
@@ -101,7 +118,8 @@ TEST_P(SignalTest, EndsTheRunAsTheSignalDoesAndLeavesEverythingAsItWas) {
   ASSERT_GT(pid, 0) << "the program's shell wrote no process number";
   reachTheMoment(*session);
   ASSERT_FALSE(HasFatalFailure());
-  if (param.moment == Moment::stoppedListingToAPrintCommand) {
+  if (param.moment == Moment::stoppedListingToAPrintCommand ||
+      param.moment == Moment::stoppedListingToACommandThatIgnoresTerm) {
     // The print command's shell and its sleep run beside the program.
     const std::vector<pid_t> running = testProcesses();
     EXPECT_EQ(running.size(), 3u) << "the program and the print command:\n" << describeProcesses(running);
@@ -140,8 +158,33 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"PipeAtTheDeviceQuestion", SIGPIPE, Moment::deviceQuestion},
                       SignalCase{"XfszWhileAScreenListingIsStopped", SIGXFSZ, Moment::stoppedScreenListing},
                       SignalCase{"QuitWhileAListingToAPrintCommandIsStopped", SIGQUIT,
-                                 Moment::stoppedListingToAPrintCommand}),
+                                 Moment::stoppedListingToAPrintCommand},
+                      SignalCase{"TermWhileAListingToACommandThatIgnoresTermIsStopped", SIGTERM,
+                                 Moment::stoppedListingToACommandThatIgnoresTerm},
+                      SignalCase{"HupWhileAListingToACommandThatIgnoresTermIsStopped", SIGHUP,
+                                 Moment::stoppedListingToACommandThatIgnoresTerm}),
     test_support::byCaseName);
+
+// Closing the pane hangs the program up: a print command that ignores
+// SIGTERM goes with it all the same.
+class PaneClosedTest : public WatchedRunTest {};
+
+TEST_F(PaneClosedTest, APrintCommandThatIgnoresTermEndsWithTheProgram) {
+  setVariable("ADDRLIST_PRINTER", kCommandThatIgnoresTerm);
+  const auto session = startWatched();
+  const pid_t pid = programPid();
+  ASSERT_GT(pid, 0) << "the program's shell wrote no process number";
+  ASSERT_TRUE(answerTheDialogs(*session, "80", " S"));
+  ASSERT_TRUE(session->waitForScreen(stoppedPrinterListingScreen()));
+  const std::vector<pid_t> running = testProcesses();
+  EXPECT_EQ(running.size(), 3u) << "the program and the print command:\n" << describeProcesses(running);
+  session->killPane();
+  // The pane, and with it the session, is gone: the processes are watched
+  // from here.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!testProcesses().empty() && std::chrono::steady_clock::now() < deadline) ::usleep(20000);
+  EXPECT_TRUE(testProcesses().empty()) << "still running:\n" << describeProcesses(testProcesses());
+}
 
 }  // namespace
 }  // namespace addrlist::e2e

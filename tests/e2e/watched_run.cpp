@@ -87,10 +87,11 @@ void WatchedRunTest::TearDown() {
   IndexListingTest::TearDown();
 }
 
-std::unique_ptr<TmuxSession> WatchedRunTest::startWatched(const std::string& launcher) {
+std::unique_ptr<TmuxSession> WatchedRunTest::startWatched(const std::string& launcher, const std::string& arguments) {
   auto session = startInTmux(
       "stty -g > \"$OUT/modes-before\"; " +
-      thenMarkTheEnd(launcher + "/bin/sh -c 'echo $$ > \"$OUT/pid\"; exec \"$PROGRAM\" ctx.json 2>\"$OUT/stderr\"'",
+      thenMarkTheEnd(launcher + "/bin/sh -c 'echo $$ > \"$OUT/pid\"; exec \"$PROGRAM\" " + arguments +
+                         " 2>\"$OUT/stderr\"'",
                      "stty -g > \"$OUT/modes-after\""));
   panePid_ = static_cast<pid_t>(std::stol(session->format("#{pane_pid}")));
   return session;

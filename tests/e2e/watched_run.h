@@ -41,8 +41,8 @@ class WatchedRunTest : public IndexListingTest {
   void TearDown() override;
 
   // Starts the watched run; `launcher` comes before the program's own
-  // shell ("setsid ", say).
-  std::unique_ptr<TmuxSession> startWatched(const std::string& launcher = "");
+  // shell ("setsid ", say), `arguments` are the program's, as shell words.
+  std::unique_ptr<TmuxSession> startWatched(const std::string& launcher = "", const std::string& arguments = "ctx.json");
   // The program's process number, once its shell has written it; 0 when
   // it never does.
   pid_t programPid() const;

@@ -34,24 +34,41 @@ TEST(CsvRows, QuotesAFieldOnlyWhenItNeedsIt) {
   }
 }
 
-TEST(CsvRows, TheHeaderBearsTheLabelsOfUserFieldsSevenAndOne) {
-  FieldLabels labels = defaultFieldLabels();
-  labels[1] = "Notes, misc.        ";
-  labels[7] = std::string(20, ' ');
-  ByteBuffer out;
-  appendCsvHeader(out, labels);
-  EXPECT_EQ(out.view(),
-            "Record,Kind,Name,Family name,Given name,Middle initial,Street,City,State,ZIP code,Telephone,"
-            "Account number,\"Notes, misc.\",Date\r\n");
+TEST(CsvRows, TheHeaderBearsTheLabelsOfUserFieldsSevenAndOneWithoutTheirPadding) {
+  const std::string columns = "Record,Kind,Name,Family name,Given name,Middle initial,Line 2,Line 3,Street,City,State,"
+                              "ZIP code,Telephone,";
+  const struct {
+    std::string label7;
+    std::string label1;
+    std::string headings;
+  } cases[] = {
+      // The labels of an empty label file name the columns by their names.
+      {"Account-No......(8).", "Comments.......(17).", "Account number,Comments"},
+      {"Account-No          ", "Comments            ", "Account-No,Comments"},
+      {"Customer-No.....(8).", "Remarks.........(17)", "Customer-No,Remarks"},
+      {"Customer-No ... (8).", "Remarks....         ", "Customer-No,Remarks"},
+      {"Acct. No.           ", "Notes, misc.        ", "Acct. No.,\"Notes, misc.\""},
+      {"Phone (home)        ", "Size (8 x 10)       ", "Phone (home),Size (8 x 10)"},
+      {"(8).                ", "....................", "Account number,Comments"},
+      {std::string(20, ' '), std::string(20, '\0'), "Account number,Comments"},
+  };
+  for (const auto& c : cases) {
+    FieldLabels labels = defaultFieldLabels();
+    labels[7] = c.label7;
+    labels[1] = c.label1;
+    ByteBuffer out;
+    appendCsvHeader(out, labels);
+    EXPECT_EQ(out.view(), columns + c.headings + ",Date,UID\r\n") << c.label7 << " / " << c.label1;
+  }
 }
 
 struct RowCase {
   const char* what;
   RecordBuilder record;
-  std::string row;
+  std::string row;  // without the UID and the line end
 };
 
-TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
+TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShowAndEveryLine) {
   const RowCase cases[] = {
       {"kind L: the decoded name and its pieces",
        test_support::personRecord("FISHE\xac" "MICHAE\xa6" "R")
@@ -64,20 +81,35 @@ TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
            .put(StandardView::userField7, "AC977137")
            .put(StandardView::userField1, "Old friend")
            .put(StandardView::entryDate, "120298"),
-       "7,L,FISHER MICHAEL R,FISHER,MICHAEL,R,3069 PINE LANE,RALEIGH,NC,27647-1234,919-984-6062,AC977137,Old "
-       "friend,12/02/98\r\n"},
+       "7,L,FISHER MICHAEL R,FISHER,MICHAEL,R,,,3069 PINE LANE,RALEIGH,NC,27647-1234,919-984-6062,AC977137,Old "
+       "friend,12/02/98"},
       {"kind L without a middle initial or a telephone", test_support::personRecord("BROOK\xad" "LIS\x02"),
-       "7,L,BROOKS LISA,BROOKS,LISA,,,,,,,,,\r\n"},
+       "7,L,BROOKS LISA,BROOKS,LISA,,,,,,,,,,,"},
       {"kind F: the key as stored, no pieces",
        test_support::plainRecord('F', "ACME, HARDWARE").put(StandardView::zipCode, "62701"),
-       "7,F,\"ACME, HARDWARE\",,,,,,,62701,,,,\r\n"},
-      {"a five-line entry: its first line as the name, lines 4 and 5 as street and city",
+       "7,F,\"ACME, HARDWARE\",,,,,,,,,62701,,,,"},
+      {"a blank area code is left out",
+       test_support::plainRecord('F', "CASCADE DENTAL GROUP").put(StandardView::phoneNumber, "2544416"),
+       "7,F,CASCADE DENTAL GROUP,,,,,,,,,,254-4416,,,"},
+      {"a five-line entry: lines 1 to 4 as they are, line 5 in its pieces",
+       test_support::plainRecord('F', "")
+           .put(FiveLineView::freeLine1, "THE REVEREND JAMES A. WHITTAKER")
+           .put(FiveLineView::freeLine2, "ST. MARK'S EPISCOPAL CHURCH")
+           .put(FiveLineView::freeLine3, "PARISH OFFICE")
+           .put(FiveLineView::freeLine4, "6903 PINE LANE APT 9")
+           .put(FiveLineView::freeLine5, "LEXINGTON, KY 40504-6874")
+           .put(StandardView::layoutMarker, '\x1c'),
+       "7,F,THE REVEREND JAMES A. WHITTAKER,,,,ST. MARK'S EPISCOPAL CHURCH,PARISH OFFICE,6903 PINE LANE APT 9,"
+       "LEXINGTON,KY,40504-6874,,,,"},
+      {"a five-line entry whose last line has another form keeps it whole as the city",
        test_support::plainRecord('F', "")
            .put(FiveLineView::freeLine1, "MEADOW VIEW NURSING HOME INC.")
+           .put(FiveLineView::freeLine3, "\"EAST\" WING")
            .put(FiveLineView::freeLine4, "ATTN: ACCOUNTS; ROOM 12")
-           .put(FiveLineView::freeLine5, "PORTLAND, OR 97201")
+           .put(FiveLineView::freeLine5, "PORTLAND, OREGON 97201")
            .put(StandardView::layoutMarker, '\x1c'),
-       "7,F,MEADOW VIEW NURSING HOME INC.,,,,ATTN: ACCOUNTS; ROOM 12,\"PORTLAND, OR 97201\",,,,,,\r\n"},
+       "7,F,MEADOW VIEW NURSING HOME INC.,,,,,\"\"\"EAST\"\" WING\",ATTN: ACCOUNTS; ROOM 12,\"PORTLAND, OREGON 97201\","
+       ",,,,,"},
   };
   for (const RowCase& c : cases) {
     MasterRecordBuffer buffer{};
@@ -85,10 +117,12 @@ TEST(CsvRows, OneRowPerEntryWithTheTextsTheListingsShow) {
     DisplayRecord display;
     unpackRecord(buffer, display);
     EntryTexts texts;
-    fillEntryTexts(display, texts);
+    fillEntryTexts(7, buffer, display, texts);
     ByteBuffer out;
-    appendCsvRow(out, 7, texts);
-    EXPECT_EQ(out.view(), c.row) << c.what;
+    appendCsvRow(out, texts);
+    UidRoom uid;
+    EXPECT_EQ(out.view(), c.row + "," + std::string(entryUid(7, fieldOf(buffer, StandardView::nameKey), uid)) + "\r\n")
+        << c.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "export/entry_uid.h"
 #include "support/master_records.h"
 #include "support/test_run.h"
 
@@ -38,40 +39,43 @@ struct ExportFixture {
 };
 
 std::string csvHeader() {
-  return "Record,Kind,Name,Family name,Given name,Middle initial,Street,City,State,ZIP code,Telephone,"
-         "Account-No......(8).,Comments.......(17).,Date\r\n";
+  return "Record,Kind,Name,Family name,Given name,Middle initial,Line 2,Line 3,Street,City,State,ZIP code,Telephone,"
+         "Account number,Comments,Date,UID\r\n";
+}
+
+// The UID of record recordNumber with the name key of record.
+std::string uidOf(std::uint64_t recordNumber, const RecordBuilder& record) {
+  UidRoom room;
+  return std::string(entryUid(recordNumber, record.bytes().substr(1, 25), room));
 }
 
 TEST(MasterExport, WritesTheCountedEntriesInFileOrderWithTheirRecordNumbers) {
   ExportFixture f;
-  f.folder.write("master.dat", test_support::joinedRecords({
-                                   test_support::plainRecord('F', "FIRST FIRM"),
-                                   test_support::plainRecord('F', "DELETED FIRM", 'D'),
-                                   test_support::plainRecord('F', "NO STATUS", ' '),
-                                   test_support::plainRecord(' ', "BLANK KIND"),
-                                   test_support::plainRecord('Q', "OTHER KIND"),
-                                   test_support::personRecord("LE\x06" "BO\x02", 'A'),
-                               }));
+  const std::vector<RecordBuilder> records = {
+      test_support::plainRecord('F', "FIRST FIRM"),    test_support::plainRecord('F', "DELETED FIRM", 'D'),
+      test_support::plainRecord('F', "NO STATUS", ' '), test_support::plainRecord(' ', "BLANK KIND"),
+      test_support::plainRecord('Q', "OTHER KIND"),    test_support::personRecord("LE\x06" "BO\x02", 'A'),
+  };
+  f.folder.write("master.dat", test_support::joinedRecords(records));
   const ExportOutcome outcome = f.run(ExportFormat::csv);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_TRUE(outcome.messages.empty());
-  EXPECT_EQ(f.folder.read("out"), csvHeader() +
-                                      "1,F,FIRST FIRM,,,,,,,,,,,\r\n"
-                                      "2,F,DELETED FIRM,,,,,,,,,,,\r\n"
-                                      "6,L,LEE BOA,LEE,BOA,,,,,,,,,\r\n");
+  EXPECT_EQ(f.folder.read("out"), csvHeader() + "1,F,FIRST FIRM,,,,,,,,,,,,,," + uidOf(1, records[0]) + "\r\n" +
+                                      "2,F,DELETED FIRM,,,,,,,,,,,,,," + uidOf(2, records[1]) + "\r\n" +
+                                      "6,L,LEE BOA,LEE,BOA,,,,,,,,,,,," + uidOf(6, records[5]) + "\r\n");
   EXPECT_EQ(f.folderEntries(), (std::vector<std::string>{"master.dat", "out"})) << "no temporary file is left";
 }
 
 TEST(MasterExport, LeavesAPartialLastRecordOutAndSaysSo) {
   ExportFixture f;
-  const std::string firm = test_support::plainRecord('F', "ONE FIRM").bytes();
-  f.folder.write("master.dat", firm + firm.substr(0, 100));
+  const RecordBuilder firm = test_support::plainRecord('F', "ONE FIRM");
+  f.folder.write("master.dat", firm.bytes() + firm.bytes().substr(0, 100));
   const ExportOutcome outcome = f.run(ExportFormat::vcard);
   EXPECT_EQ(outcome.status, 0);
   ASSERT_EQ(outcome.messages.size(), 1u);
   EXPECT_NE(outcome.messages[0].find("partial (100 of 255 bytes)"), std::string::npos) << outcome.messages[0];
-  EXPECT_EQ(f.folder.read("out"),
-            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:ONE FIRM\r\nORG:ONE FIRM\r\nEND:VCARD\r\n");
+  EXPECT_EQ(f.folder.read("out"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:ONE FIRM\r\nORG:ONE FIRM\r\nUID:" +
+                                      uidOf(1, firm) + "\r\nEND:VCARD\r\n");
 }
 
 TEST(MasterExport, TakesTheLabelsFromTheLabelFileAndCreatesNoMissingOne) {
@@ -84,11 +88,11 @@ TEST(MasterExport, TakesTheLabelsFromTheLabelFileAndCreatesNoMissingOne) {
 
   std::string labels(163, ' ');
   labels.replace(1, 7, "Remarks");
-  labels.replace(139, 11, "Customer-No");
+  labels.replace(139, 20, "Customer-No.....(8).");
   f.folder.write("labels.dat", labels);
   EXPECT_EQ(f.run(ExportFormat::csv).status, 0);
   const std::string header = f.folder.read("out").value_or("");
-  EXPECT_NE(header.find(",Telephone,Customer-No,Remarks,Date\r\n"), std::string::npos) << header;
+  EXPECT_NE(header.find(",Telephone,Customer-No,Remarks,Date,UID\r\n"), std::string::npos) << header;
 }
 
 TEST(MasterExport, BadInputIsExitTwoWithOneMessageAndNothingWritten) {
@@ -167,7 +171,8 @@ TEST(MasterExport, AnOutputWithTheLongestLegalNameIsWritten) {
   const std::string output(255, 'o');
   const ExportOutcome outcome = f.run(ExportFormat::csv, output);
   EXPECT_EQ(outcome.status, 0) << (outcome.messages.empty() ? "" : outcome.messages[0]);
-  EXPECT_EQ(f.folder.read(output), csvHeader() + "1,F,FIRM,,,,,,,,,,,\r\n");
+  EXPECT_EQ(f.folder.read(output),
+            csvHeader() + "1,F,FIRM,,,,,,,,,,,,,," + uidOf(1, test_support::plainRecord('F', "FIRM")) + "\r\n");
   EXPECT_EQ(f.folderEntries(), (std::vector<std::string>{"master.dat", output}));
 }
 

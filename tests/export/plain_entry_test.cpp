@@ -16,7 +16,10 @@ void fillPlain(EntryTexts& t) {
   t.familyName = "FISHER";
   t.givenName = "MICHAEL";
   t.middleInitial = "R";
+  t.line2 = "PARISH OFFICE";
+  t.line3 = "SUITE 4";
   t.street = "3069 PINE LANE";
+  t.lastLine = "RALEIGH NC 27647";
   t.city = "RALEIGH";
   t.state = "NC";
   t.zipCode = "27647-1234";
@@ -42,7 +45,10 @@ TEST(PlainEntry, AnOddByteOrAMarkInAnyOneTextMakesItNotPlain) {
       {"family name", &EntryTexts::familyName},
       {"given name", &EntryTexts::givenName},
       {"middle initial", &EntryTexts::middleInitial},
+      {"line 2", &EntryTexts::line2},
+      {"line 3", &EntryTexts::line3},
       {"street", &EntryTexts::street},
+      {"last line", &EntryTexts::lastLine},
       {"city", &EntryTexts::city},
       {"state", &EntryTexts::state},
       {"ZIP code", &EntryTexts::zipCode},
@@ -75,7 +81,9 @@ TEST(PlainEntry, TheJoinedTextsStandSideBySideInWholeBlocks) {
   JoinedEntryRoom room;
   const std::optional<std::string_view> joined = joinedEntryTexts(texts, room);
   ASSERT_TRUE(joined);
-  const std::string all = "LFISHER MICHAEL RFISHERMICHAELR3069 PINE LANERALEIGHNC27647-1234919-984-6062AC977137Old friend12/02/98";
+  const std::string all =
+      "LFISHER MICHAEL RFISHERMICHAELRPARISH OFFICESUITE 43069 PINE LANERALEIGH NC 27647RALEIGHNC27647-1234"
+      "919-984-6062AC977137Old friend12/02/98";
   EXPECT_EQ(joined->size() % 16, 0u);
   ASSERT_GE(joined->size(), all.size());
   EXPECT_LT(joined->size() - all.size(), 16u);

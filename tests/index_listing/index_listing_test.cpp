@@ -156,6 +156,14 @@ TEST_P(IndexFileTableTest, PrintsTheEntriesUpToTheEndOfTheIndex) {
 INSTANTIATE_TEST_SUITE_P(IndexFiles, IndexFileTableTest, ::testing::ValuesIn(kIndexFiles),
                          test_support::byCaseName);
 
+// A print command's job is titled after the option (the index has no
+// formats).
+TEST_F(IndexListingTest, ThePrintJobIsTitledOption12) {
+  writeIndex(kHeader, indexRecords(numberedNames(5), kKeyWidth));
+  run("80\r0\r ");
+  EXPECT_EQ(p.printerPort.jobTitle(), "addrlist option 12");
+}
+
 TEST_F(IndexListingTest, SixtyEntriesFollowOneHeadingWithoutPageBreaksAndOneFormFeedAtTheEnd) {
   std::string expected = printerHeading();
   for (const auto& [number, key] : numbered(1, 60)) expected += entryLine(number, key);

@@ -7,7 +7,10 @@
 # as many pages as the listing (counted from the data and from the form feeds
 # of the file), each page must carry the listing's heading and its page
 # number, and the text of each PDF page must be the text of that page of the
-# file.
+# file. The print command is the README's: the job is given the run's title
+# and margins. Every job must give a PDF of its own, named after its title
+# (the same listing printed twice included), and the text must keep at
+# least 0.4 inch from every edge of the page, 132 columns too.
 #
 # As root it installs CUPS, cups-pdf and poppler-utils when they are missing,
 # starts cupsd when no scheduler runs, and sets up a private PDF queue whose
@@ -138,7 +141,6 @@ queue_config=/etc/cups/cups-pdf-$name.conf
 cat >"$queue_config" <<EOF
 Out $pdf_dir
 AnonDirName $pdf_dir
-Label 1
 EOF
 
 ppd=$(lpinfo -m 2>/dev/null | awk '$1 ~ /cups-pdf\/CUPS-PDF_opt\.ppd$/ { print $1; exit }')
@@ -150,6 +152,11 @@ queue=$name
 # The default renderer turns the text into Type 3 bitmap glyphs whose text
 # cannot be read back; the Cairo renderer keeps the font and its text.
 lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo 2>>"$work/lpadmin.log"
+# The driver with options labels each PDF with its job's number; without
+# (Label=0, as cups-pdf's own default and its driver without options have
+# it) a PDF is named after its job's title alone, which is what keeps jobs
+# apart then.
+lpadmin -p "$queue" -o Label=0 2>>"$work/lpadmin.log"
 note "queue $queue ($ppd) writes into $pdf_dir"
 
 # ---- the program -----------------------------------------------------------
@@ -227,13 +234,14 @@ run_listing() {
   tmux_ kill-server 2>/dev/null || true
 }
 
-# wait_for_pdf: waits until the queue has no job left and cups-pdf has
-# written one PDF, and prints its path.
+# wait_for_pdf JOBS: waits until the queue has no job left and cups-pdf
+# has written a PDF for each of the JOBS jobs so far (none written over),
+# and prints the path of the newest.
 wait_for_pdf() {
-  local deadline=$((SECONDS + kJobTimeout)) pdfs
+  local jobs=$1 deadline=$((SECONDS + kJobTimeout)) pdfs
   while :; do
     pdfs=$(find "$pdf_dir" -name '*.pdf' -type f)
-    if [ -n "$pdfs" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then break; fi
+    if [ "$(printf '%s' "$pdfs" | grep -c .)" -ge "$jobs" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then break; fi
     if [ $SECONDS -ge $deadline ]; then
       {
         echo "jobs of $queue:"
@@ -243,13 +251,42 @@ wait_for_pdf() {
         echo "the scheduler's last words on jobs:"
         grep -F '[Job ' /var/log/cups/error_log | tail -n 20
       } >&2 || true
-      fail "no PDF from $queue within $kJobTimeout s"
+      fail "$jobs jobs gave $(printf '%s' "$pdfs" | grep -c .) PDFs in $queue within $kJobTimeout s: $pdfs"
     fi
     sleep 0.2
   done
-  [ "$(echo "$pdfs" | wc -l)" -eq 1 ] || fail "one listing gave several PDFs: $pdfs"
-  echo "$pdfs"
+  [ "$(echo "$pdfs" | wc -l)" -eq "$jobs" ] || fail "$jobs jobs gave several PDFs each: $pdfs"
+  ls -t $pdfs | head -n 1
 }
+
+# margins PDF: the smallest distance of the text from the left, right, top
+# and bottom edges of its pages, in points, from the words' boxes.
+margins() {
+  pdftotext -bbox "$1" - | LC_ALL=C awk '
+    function attribute(name,   at) {
+      if (!match($0, name "=\"[0-9.]+\"")) return -1
+      at = substr($0, RSTART + length(name) + 2, RLENGTH - length(name) - 3)
+      return at + 0
+    }
+    BEGIN { left = right = top = bottom = 1e9 }
+    /<page / { width = attribute("width"); height = attribute("height") }
+    /<word / {
+      x0 = attribute("xMin"); y0 = attribute("yMin"); x1 = attribute("xMax"); y1 = attribute("yMax")
+      if (x0 < left) left = x0
+      if (width - x1 < right) right = width - x1
+      if (y0 < top) top = y0
+      if (height - y1 < bottom) bottom = height - y1
+    }
+    END { printf "%.1f %.1f %.1f %.1f\n", left, right, top, bottom }'
+}
+
+# The smallest margin paper needs: 0.4 inch.
+readonly kLeastMargin=28.8
+
+# The print command of the README and the manual, to the test's queue: the
+# job's title, half-inch margins, and a pitch that fits either width
+# between them.
+readonly lp_options='-t "$ADDRLIST_TITLE" -o page-left=36 -o page-right=36 -o page-top=36 -o page-bottom=36 -o cpi=$([ "$ADDRLIST_LINE_WIDTH" = 132 ] && echo 20 || echo 12)'
 
 # normalised_pages TEXT: each non-blank line as "PAGE<TAB>LINE", with the
 # pages counted at the form feeds and the blanks within a line squeezed, so
@@ -270,26 +307,28 @@ page_count() { cut -f1 "$1" | sort -un | wc -l; }
 
 # ---- the cases -----------------------------------------------------------
 
-# name | line width | format | lp options | heading | entries a page
-# At 10 characters an inch (lp's default) a 132-column line is wrapped;
-# 17 characters an inch fit it on the page.
+# name | line width | format | heading | entries a page
+# The same listing twice: two jobs with the same listing keep two PDFs.
 cases=(
-  "format 1 at 80 columns|80|1||MASTER-FILE ENTRIES (Opt.11/Format-1)|50"
-  "format 2 at 80 columns|80|2||NAME-&-ADDRESS LISTING (Opt.11/Format-2)|25"
-  "format 2 at 132 columns|132|2|-o cpi=17|NAME-&-ADDRESS LISTING (Opt.11/Format-2)|50"
+  "format 1 at 80 columns|80|1|MASTER-FILE ENTRIES (Opt.11/Format-1)|50"
+  "format 2 at 80 columns|80|2|NAME-&-ADDRESS LISTING (Opt.11/Format-2)|25"
+  "format 2 at 80 columns once more|80|2|NAME-&-ADDRESS LISTING (Opt.11/Format-2)|25"
+  "format 2 at 132 columns|132|2|NAME-&-ADDRESS LISTING (Opt.11/Format-2)|50"
 )
 
 failures=0
+jobs=0
 for row in "${cases[@]}"; do
-  IFS='|' read -r case_name width format lp_options heading per_page <<<"$row"
-  case_dir=$work/case-$width-$format
+  IFS='|' read -r case_name width format heading per_page <<<"$row"
+  jobs=$((jobs + 1))
+  case_dir=$work/case-$jobs
   mkdir "$case_dir"
   echo "== $case_name"
 
   run_listing "$case_dir/printed.txt" "$width" "$format"
   run_listing "|lp -d $queue $lp_options" "$width" "$format"
-  pdf=$(wait_for_pdf)
-  mv "$pdf" "$case_dir/printed.pdf"
+  pdf=$(wait_for_pdf "$jobs")
+  cp "$pdf" "$case_dir/printed.pdf"
   pdftotext -layout "$case_dir/printed.pdf" "$case_dir/pdf.txt"
 
   normalised_pages "$case_dir/printed.txt" >"$case_dir/file.pages"
@@ -300,6 +339,16 @@ for row in "${cases[@]}"; do
   pdf_pages=${pdf_pages:-0}
 
   problems=()
+  # cups-pdf names the PDF after the job's title, blanks and colons made
+  # underscores: addrlist option 11 format 2 2026-12-22 14:03:07 pid 4711.
+  pdf_name=$(basename "$pdf" .pdf)
+  [[ "$pdf_name" =~ ^addrlist_option_11_format_${format}_[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}_pid_[0-9]+$ ]] ||
+    problems+=("the PDF $pdf_name.pdf is not named after a title \"addrlist option 11 format $format DATE TIME pid N\"")
+  read -r left right top bottom <<<"$(margins "$case_dir/printed.pdf")"
+  for side in left right top bottom; do
+    awk -v m="${!side}" -v least="$kLeastMargin" 'BEGIN { exit !(m >= least) }' ||
+      problems+=("the text is ${!side} points from the $side edge of a page, less than 0.4 inch ($kLeastMargin points)")
+  done
   [ "$file_pages" -eq "$expected_pages" ] ||
     problems+=("the file listing has $file_pages pages, not $expected_pages ($listed_entries entries, $per_page a page)")
   [ "$pdf_pages" -eq "$expected_pages" ] ||
@@ -328,7 +377,7 @@ $(head -n 20 "$case_dir/pages.diff")")
   fi
 
   if [ ${#problems[@]} -eq 0 ]; then
-    echo "ok: $pdf_pages pages, each with its heading and page number, the same text as the file listing"
+    echo "ok: $pdf_pages pages in $pdf_name.pdf, each with its heading and page number, the same text as the file listing, margins $left $right $top $bottom points"
   else
     failures=$((failures + 1))
     for problem in "${problems[@]}"; do echo "FAILED ($case_name): $problem" >&2; done

@@ -19,11 +19,17 @@ class MemoryPrinterPort final : public PrinterPort {
   bool movesPaper() const override { return movesPaper_; }
   // Makes the port a printer device that moves paper.
   void setMovesPaper(bool on) { movesPaper_ = on; }
+  std::size_t batchBytes() const override { return batchBytes_; }
+  // Makes the port one that is handed `bytes` at a time, as a printer that
+  // prints as it takes is.
+  void setBatchBytes(std::size_t bytes) { batchBytes_ = bytes; }
 
   // Fails operation number step (from 1) with code; with lasting, every
   // operation from then on fails too.
   void failAt(int step, int code, bool lasting);
   const std::string& bytes() const { return bytes_; }
+  // The title a print command would be given for its job.
+  const std::string& jobTitle() const { return jobTitle_; }
   // The length of bytes() once operation number n (from 1) was done.
   std::size_t bytesAfterOperation(int n) const;
   int operations() const { return operations_; }
@@ -41,6 +47,7 @@ class MemoryPrinterPort final : public PrinterPort {
   int failCode_ = errorCode::deviceFault;
   bool lasting_ = false;
   bool movesPaper_ = false;
+  std::size_t batchBytes_ = kLargeBatchBytes;
 };
 
 }  // namespace addrlist::test_support

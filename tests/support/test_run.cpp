@@ -56,8 +56,8 @@ void RecordingTransfer::transfer(const std::string& programName, const std::stri
   contextHandedOver = content.str();
 }
 
-TestPlatform::TestPlatform(std::chrono::microseconds delayStep, Buffering buffering)
-    : printer(printerPort, PrinterEncoding::Utf8, clock, trap, keyboard,
+TestPlatform::TestPlatform(std::chrono::microseconds delayStep, Buffering buffering, PrinterEncoding encoding)
+    : printer(printerPort, encoding, clock, trap, keyboard,
               buffering == Buffering::EveryStep ? 1 : PrinterDevice::kBufferBytes),
       console(screen, keyboard, printer, terminal, clock, delayStep),
       files(store, trap, buffering == Buffering::EveryStep ? 1 : RecordFiles::kBlockBytes) {}

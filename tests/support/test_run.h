@@ -67,7 +67,8 @@ enum class Buffering { AsInTheProgram, EveryStep };
 
 struct TestPlatform {
   explicit TestPlatform(std::chrono::microseconds delayStep = std::chrono::microseconds{500},
-                        Buffering buffering = Buffering::AsInTheProgram);
+                        Buffering buffering = Buffering::AsInTheProgram,
+                        PrinterEncoding encoding = PrinterEncoding::Utf8);
 
   VirtualClock clock;
   MemoryTerminal terminal{clock};
