@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "data/display_record.h"
 #include "data/name_marks.h"
-#include "device/copy_bytes.h"
 
 namespace addrlist {
 namespace {
@@ -44,37 +44,31 @@ void applyFiveLineView(MasterRecordBytes record, DisplayRecord& d) {
 }
 
 // Splits the name key at its first two marks into the pieces, decoded, laid
-// out as convertedName. A key with one mark gives an empty second piece; a
-// key without marks is shown whole, as stored.
-void convertNameKey(DisplayRecord& d) {
-  // The key field is 25 characters; no longer key can overrun the pieces.
-  const std::string_view key = d.nameKey.substr(0, kNameKeyLength);
+// out as convertedName: piece 1 runs up to and with the first mark, piece
+// 2 from there up to and with the second, piece 3 is the one character
+// after it. A key with one mark gives an empty second piece; a key without
+// marks is shown whole, as stored.
+void convertNameKey(MasterRecordBytes record, DisplayRecord& d) {
+  const char* const key = record.data() + StandardView::nameKey.position - 1;
+  const FirstTwoMarks marks = findFirstTwoMarks({key, kNameKeyLength});
+  const std::size_t end1 = marks.count >= 1 ? marks.at[0] + 1 : kNameKeyLength;
+  const std::size_t end2 = marks.count == 2 ? marks.at[1] + 1 : end1;
+  const std::size_t end3 = marks.count == 2 ? std::min(end2 + 1, kNameKeyLength) : end2;
+  // Each piece is copied with the rest of the key after it, in one move of
+  // the key's length (other fields of the record follow the key), and the
+  // next piece goes over what runs past it.
   char* const out = d.decodedName.data();
-  const FirstTwoMarks found = findFirstTwoMarks(key);
-  const int marks = found.count;
-  const std::size_t* const marksAt = found.at;
-  const auto decodedMark = [&](int mark) {
-    return static_cast<char>(kDecodedNameMark[static_cast<unsigned char>(key[marksAt[mark]])]);
-  };
-  // Piece 1 is the key up to its first mark, with the mark decoded; piece
-  // 2 runs from there to the second mark. Without a mark, piece 1 is the
-  // whole key and piece 2 is empty.
-  const std::size_t length1 = marks >= 1 ? marksAt[0] + 1 : key.size();
-  const std::size_t length2 = marks == 2 ? marksAt[1] - marksAt[0] : 0;
-  copyBytes(out, key.data(), length1);
-  if (marks >= 1) out[length1 - 1] = decodedMark(0);
-  out[length1] = ' ';
-  copyBytes(out + length1 + 1, key.data() + length1, length2);
-  if (marks == 2) out[length1 + length2] = decodedMark(1);
-  out[length1 + length2 + 1] = ' ';
-  // The character after the second mark, as stored, when the key has one.
-  const std::size_t length3 = marks == 2 && length1 + length2 < key.size() ? 1 : 0;
-  if (length3 == 1) out[length1 + length2 + 2] = key[length1 + length2];
-  const std::string_view decoded(out, length1 + length2 + length3 + 2);
-  d.namePart1 = decoded.substr(0, length1);
-  d.namePart2 = decoded.substr(length1 + 1, length2);
-  d.namePart3 = decoded.substr(length1 + length2 + 2, length3);
-  d.convertedName = decoded;
+  std::memcpy(out, key, kNameKeyLength);
+  out[end1] = ' ';
+  std::memcpy(out + end1 + 1, key + end1, kNameKeyLength);
+  out[end2 + 1] = ' ';
+  out[end2 + 2] = key[end2];
+  if (marks.count >= 1) out[end1 - 1] = static_cast<char>(kDecodedNameMark[static_cast<unsigned char>(key[end1 - 1])]);
+  if (marks.count == 2) out[end2] = static_cast<char>(kDecodedNameMark[static_cast<unsigned char>(key[end2 - 1])]);
+  d.namePart1 = {out, end1};
+  d.namePart2 = {out + end1 + 1, end2 - end1};
+  d.namePart3 = {out + end2 + 2, end3 - end2};
+  d.convertedName = {out, end3 + 2};
 }
 
 }  // namespace
@@ -96,13 +90,14 @@ std::optional<unsigned char> decodedNameMark(unsigned char code) {
 
 void unpackRecord(MasterRecordBytes record, DisplayRecord& d) {
   copyStandardFields(record, d);
-  if (d.entryKind == "F" && d.layoutMarker[0] == kFiveLineMarker) {
+  const char kind = record[0];
+  if (kind == 'F' && d.layoutMarker[0] == kFiveLineMarker) {
     applyFiveLineView(record, d);
   } else {
     d.fiveLineLayout = 0;
   }
-  if (d.entryKind == "F" || d.entryKind == " ") return;
-  convertNameKey(d);
+  if (kind == 'F' || kind == ' ') return;
+  convertNameKey(record, d);
 }
 
 }  // namespace addrlist

@@ -45,8 +45,9 @@ struct DisplayRecord {
   // The pieces of a converted name key joined as a listing shows them:
   // namePart1, a blank, namePart2, a blank, namePart3.
   std::string_view convertedName;
-  // Where the decoded pieces stand, in the order of convertedName.
-  std::array<char, 27> decodedName{};
+  // Where the decoded pieces stand, in the order of convertedName, with
+  // room for the moves of the whole key that lay them out.
+  std::array<char, 52> decodedName{};
   // Where namePart1 stands for a five-line entry.
   std::array<char, 31> freeLine1{};
 };

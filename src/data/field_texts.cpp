@@ -12,27 +12,23 @@ bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 }  // namespace
 
-bool allBlank(std::string_view field) {
-  for (const char ch : field) {
-    if (ch != ' ') return false;
-  }
-  return true;
-}
+bool allBlank(std::string_view field) { return field.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string_view zipText(std::string_view zipCode, FieldRoom& room) {
   if (zipCode.size() != 9) return zipCode;
-  if (allBlank(zipCode)) return {};
-  if (!std::all_of(zipCode.begin(), zipCode.begin() + 5, isDigit) || allBlank(zipCode.substr(5))) return zipCode;
-  std::memcpy(room.data(), zipCode.data(), 5);
+  const char* const zip = zipCode.data();
+  if (blankField<9>(zip)) return {};
+  if (!std::all_of(zip, zip + 5, isDigit) || blankField<4>(zip + 5)) return zipCode;
+  std::memcpy(room.data(), zip, 5);
   room[5] = '-';
-  std::memcpy(room.data() + 6, zipCode.data() + 5, 4);
+  std::memcpy(room.data() + 6, zip + 5, 4);
   return {room.data(), 10};
 }
 
 std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide, FieldRoom& room) {
-  if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
   if (areaCode.size() != 3 || phoneNumber.size() != 7) {
     // Parts of other lengths, which no record holds, in the same pattern.
+    if (allBlank(areaCode) && allBlank(phoneNumber)) return {};
     ArrayFiller text(room);
     if (!wide) text << '(';
     text << areaCode;
@@ -41,6 +37,7 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
   }
   // The usual parts: every character has its place, "(212)-555-1234" or
   // "212-555-1234".
+  if (blankField<3>(areaCode.data()) && blankField<7>(phoneNumber.data())) return {};
   char* out = room.data();
   if (!wide) *out++ = '(';
   std::memcpy(out, areaCode.data(), 3);
@@ -54,11 +51,12 @@ std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumb
 }
 
 std::string_view dateText(std::string_view entryDate, FieldRoom& room) {
-  if (allBlank(entryDate)) return {};
   if (entryDate.size() != 6) {
+    if (allBlank(entryDate)) return {};
     return (ArrayFiller(room) << entryDate.substr(0, 2) << '/' << entryDate.substr(2, 2) << '/' << entryDate.substr(4, 2)).text();
   }
   const char* in = entryDate.data();
+  if (blankField<6>(in)) return {};
   room = {in[0], in[1], '/', in[2], in[3], '/', in[4], in[5]};
   return {room.data(), 8};
 }

@@ -1,12 +1,22 @@
 #pragma once
 // The printed forms of the ZIP code, the telephone number and the date.
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace addrlist {
 
 // True when a field holds blanks only (or nothing).
 bool allBlank(std::string_view field);
+// The same for a field of count characters, as a record holds it: one
+// comparison of a length known when compiled, made in a few steps.
+template <std::size_t count>
+bool blankField(const char* field) {
+  static constexpr char kBlanks[] = "                ";
+  static_assert(count < sizeof kBlanks);
+  return std::memcmp(field, kBlanks, count) == 0;
+}
 
 // Room for the text of a printed field; the texts below are made in it,
 // so that an entry needs no string of its own for them. A text longer

@@ -1,6 +1,7 @@
 #pragma once
 // The name marks of a converted name key: which codes are marks, what each
 // shows as, and where the first two of a key stand.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -31,7 +32,18 @@ struct FirstTwoMarks {
   friend bool operator==(const FirstTwoMarks&, const FirstTwoMarks&) = default;
 };
 
-// Where the first two marks of key stand, found from its start.
-FirstTwoMarks findFirstTwoMarks(std::string_view key);
+// Where the first two marks of key stand, found from its start. Inline, as
+// every unpacking of a converted name key looks for them.
+inline FirstTwoMarks findFirstTwoMarks(std::string_view key) {
+  const auto isMark = [](char ch) { return kDecodedNameMark[static_cast<unsigned char>(ch)] != 0; };
+  FirstTwoMarks marks;
+  const auto first = std::find_if(key.begin(), key.end(), isMark);
+  if (first == key.end()) return marks;
+  marks.at[0] = static_cast<std::size_t>(first - key.begin());
+  const auto second = std::find_if(first + 1, key.end(), isMark);
+  marks.count = second == key.end() ? 1 : 2;
+  if (second != key.end()) marks.at[1] = static_cast<std::size_t>(second - key.begin());
+  return marks;
+}
 
 }  // namespace addrlist

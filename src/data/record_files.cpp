@@ -78,6 +78,7 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
 
 void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
   const std::size_t want = std::max(blockBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
+  file.blockRecords = 0;
   file.block.resize(want);
   try {
     file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));
@@ -87,6 +88,8 @@ void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
     throw;
   }
   file.blockOffset = offset;
+  file.blockFirst = offset / file.recordLength + 1;
+  file.blockRecords = file.block.size() / file.recordLength;
 }
 
 std::uint64_t RecordFiles::length(FileId id) {

@@ -54,12 +54,11 @@ class RecordFiles {
   RecordView view(FileId id, std::uint64_t n, std::span<char> spare) {
     // The usual case, inline: a listing views every record of a file in
     // turn, nearly all of them in the block in hand.
-    if (id < files_.size() && files_[id] && n > 0 && n <= files_[id]->lastNumber) {
+    if (id < files_.size() && files_[id]) {
       const OpenFile& file = *files_[id];
-      const std::uint64_t offset = (n - 1) * file.recordLength;
-      if (spare.size() == file.recordLength && offset >= file.blockOffset &&
-          offset - file.blockOffset + file.recordLength <= file.block.size()) {
-        return {file.block.data() + (offset - file.blockOffset), true};
+      const std::uint64_t inBlock = n - file.blockFirst;  // past the block's records when n is before them
+      if (inBlock < file.blockRecords && spare.size() == file.recordLength) {
+        return {file.block.data() + inBlock * file.recordLength, true};
       }
     }
     return {spare.data(), read(id, n, spare)};
@@ -80,9 +79,13 @@ class RecordFiles {
     // The last record number whose bytes lie within 64-bit offsets: any
     // later one is past the end of every file, its offset would wrap.
     std::uint64_t lastNumber;
-    // The block in hand: one read serves many records.
+    // The block in hand: one read serves many records. It begins with a
+    // record, and holds records blockFirst to blockFirst + blockRecords - 1
+    // whole.
     std::vector<char> block;
     std::uint64_t blockOffset = 0;
+    std::uint64_t blockFirst = 1;
+    std::uint64_t blockRecords = 0;
     std::uint64_t textPosition = 0;
   };
   FileId add(FileStore::Handle handle, std::size_t recordLength);

@@ -2,6 +2,7 @@
 // Code page 437: the character set of every text this system stores, shows
 // and prints. Texts are byte strings; these functions translate between a
 // byte and the glyph it draws, as a Unicode code point or as UTF-8.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,20 @@ inline constexpr std::size_t kLongestGlyph = 3;
 // True when every byte of text is its own glyph, 32 to 126: such a text is
 // the same in UTF-8. Nearly every text the system prints or exports is.
 bool isPlain(std::string_view text);
+
+// Copies blocks of 16 bytes from `from` to `to` and says whether they are
+// plain, as isPlain says, in one pass over them; the copy is of use only
+// then. Whole blocks are what the compiler tests and copies 16 bytes a
+// step, with nothing left over to go through one by one; inline, as a
+// printer copies every line so.
+inline bool copyBlocksIfPlain(char* to, const char* from, std::size_t blocks) {
+  unsigned char largest = 0;
+  for (std::size_t k = 0; k < blocks * 16; ++k) {
+    to[k] = from[k];
+    largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(from[k]) - 32));
+  }
+  return largest <= 126 - 32;
+}
 
 // Writes the glyph of byte ch in UTF-8 at to (room for kLongestGlyph) and
 // says where it ends.

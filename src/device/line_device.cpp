@@ -21,6 +21,28 @@ void LineDevice::putComposition(const LineComposer& composed) {
       });
 }
 
+void LineDevice::composeLines(const LineTemplate& lines) {
+  scratch_.start(column_, width_);
+  for (std::size_t n = 0; n < lines.lineCount(); ++n) {
+    const std::string_view line = lines.line(n);
+    scratch_.write(line);
+    // After a text that is not empty, the column is 1 only where the text
+    // ended its line.
+    if (line.empty() || scratch_.column() != 1) scratch_.lineEnd();
+  }
+  putComposition(scratch_);
+}
+
+void LineDevice::putLines(const LineTemplate& lines) {
+  for (std::size_t n = 0; n < lines.lineCount(); ++n) {
+    const std::string_view line = lines.line(n);
+    if (!line.empty()) putRun(line);
+    column_ = static_cast<int>(line.size()) + 1;
+    putLineEnd();
+    column_ = 1;
+  }
+}
+
 void LineDevice::write(std::string_view text) {
   writeComposed(scratch_, [&](LineComposer& c) { c.write(text); });
 }

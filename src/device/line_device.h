@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "device/line_composer.h"
+#include "device/line_template.h"
 
 namespace addrlist {
 
@@ -36,6 +37,16 @@ class LineDevice {
   template <class Compose>
   void writeComposed(LineComposer& composer, Compose&& compose);
 
+  // One operation for the lines of a template: each line is placed by
+  // the rules of LineComposer and then ended, unless it reached the width
+  // and ended there. From column 1, lines no wider than the device go out
+  // as they are, without being placed again.
+  virtual void writeLines(const LineTemplate& lines) {
+    beforeOperation();
+    putOrComposeLines(lines);
+    afterOperation();
+  }
+
   int column() const { return column_; }  // 1-based
   int width() const { return width_; }
 
@@ -50,12 +61,26 @@ class LineDevice {
   virtual void putRun(std::string_view run) = 0;
   // Ends the line; the column then goes back to 1.
   virtual void putLineEnd() = 0;
+  // Puts out each line, which fits the device, and a line end after it,
+  // from column 1; the column is then 1 again.
+  virtual void putLines(const LineTemplate& lines);
+  // The lines of writeLines, as they are when they fit from column 1.
+  void putOrComposeLines(const LineTemplate& lines) {
+    if (column_ == 1 && lines.longestLine() <= static_cast<std::size_t>(width_)) {
+      putLines(lines);
+    } else {
+      composeLines(lines);
+    }
+  }
   // The column and width are kept here, where every operation reads them;
   // devices set them.
   int column_ = 1;
   int width_;
 
  private:
+  // Places the lines of a template as writeLines says, through the
+  // composer, and puts them out.
+  void composeLines(const LineTemplate& lines);
   // Puts out a composition that begins at the current column, piece by
   // piece with putRun and putLineEnd; the column is then where the
   // composition ends. Throws when the device was written to while the

@@ -174,15 +174,6 @@ std::optional<DecimalNumber> numberOfLine(std::string_view line) {
 
 RightAlignedNumber::RightAlignedNumber(long long value, int width) : width_(width) { make(value); }
 
-void RightAlignedNumber::show(long long value) {
-  if (value_ >= 0 && value_ < value && value - value_ == 1) {
-    countOne();
-  } else if (value != value_) {
-    make(value);
-  }
-  value_ = value;
-}
-
 void RightAlignedNumber::countOne() {
   // The nines at the end become noughts, the digit before them goes up; a
   // blank there (the number had only nines) becomes a new first digit 1,

@@ -57,7 +57,14 @@ class RightAlignedNumber {
   RightAlignedNumber(long long value, int width);
   // The text of value in the same field. A listing shows its record
   // numbers one after the other: the next number is counted up in place.
-  void show(long long value);
+  void show(long long value) {
+    if (value_ >= 0 && value_ < value && value - value_ == 1) {
+      countOne();
+    } else if (value != value_) {
+      make(value);
+    }
+    value_ = value;
+  }
   std::string_view text() const { return {chars_.data() + start_, chars_.size() - start_}; }
 
  private:

@@ -76,6 +76,30 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
+// Each line is copied with its whole room, tested for plain text as it
+// is copied, and its line end goes over the room's characters after it.
+// Lines that are not all plain are then written again glyph by glyph.
+void PrinterDevice::putLines(const LineTemplate& lines) {
+  const std::size_t count = lines.lineCount();
+  const bool crLf = encoding_ == PrinterEncoding::Cp437;
+  char* const begin = pending_.roomAtEnd(lines.roomSize() + 2 * count);
+  char* to = begin;
+  bool plain = true;
+  for (std::size_t n = 0; n < count; ++n) {
+    const std::string_view room = lines.room(n);
+    const std::size_t length = lines.line(n).size();
+    plain = cp437::copyBlocksIfPlain(to, room.data(), room.size() / 16) && plain;
+    to += length;
+    if (crLf) *to++ = '\r';
+    *to++ = '\n';
+  }
+  if (plain || crLf) {
+    pending_.grown(static_cast<std::size_t>(to - begin));
+  } else {
+    LineDevice::putLines(lines);
+  }
+}
+
 void PrinterDevice::formFeed() {
   beforeOperation();
   pending_.append(&kFormFeed, 1);

@@ -68,11 +68,20 @@ class PrinterDevice final : public LineDevice {
   // Drops what is buffered and closes the printer at once (a print command
   // is ended): nothing more reaches it.
   void abandon();
+  // writeLines with the printer's own steps called at once: an entry of a
+  // listing takes one call.
+  void writeLines(const LineTemplate& lines) override {
+    beforeOperation();
+    putOrComposeLines(lines);
+    afterOperation();
+  }
+
  protected:
   void beforeOperation() override;
   void afterOperation() override;
   void putRun(std::string_view run) override;
   void putLineEnd() override;
+  void putLines(const LineTemplate& lines) override;
 
  private:
   // Marks the printer as failing while step runs, so that a wait inside the

@@ -56,9 +56,12 @@ void endWideHeadingLine(const Run& run, LineComposer& line) {
   }
 }
 
+constexpr int kDateColumn = 48;
+constexpr int kLastColumn = 80;
+
 void writeFormat1PageHeading(Run& run, const Format1Columns& columns) {
   writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
-    writeTitleLine(run, line, "MASTER-FILE ENTRIES (Opt.11/Format-1)", 48, 80);
+    writeTitleLine(run, line, "MASTER-FILE ENTRIES (Opt.11/Format-1)", kDateColumn, kLastColumn);
     line.writeJoined({run.context.headingText, "-"});
     line.moveToColumn(1);
     for (int field = 1; field <= kFields; ++field) {
@@ -96,27 +99,53 @@ void blankSuppressedFields(Run& run, std::string_view& recordNumberText) {
   });
 }
 
-// Composes the entry line and puts it out as one operation.
-void writeEntryLine(Run& run, std::string_view recordNumberText, LineComposer& line) {
+// The entry line: the record number, the name, user field 7, the
+// telephone number and user field 1.
+constexpr LineTemplate::Field kRecordNumber{1, 1, 7};
+constexpr LineTemplate::Field kName{1, 8, 28};
+constexpr LineTemplate::Field kUserField7{1, 36, 8};
+constexpr LineTemplate::Field kPhone{1, 46, 14};
+constexpr LineTemplate::Field kUserField1{1, 62, 17};
+LineTemplate makeEntryLine() { return LineTemplate({78}, {kRecordNumber, kName, kUserField7, kPhone, kUserField1}); }
+
+// A record number of more than six digits is shown whole; the name then
+// follows after one blank, and the fields after it move on when it reaches
+// them. Such an entry is composed field by field.
+void composeEntryLine(Run& run, std::string_view recordNumberText, std::string_view name, std::string_view phone,
+                      LineComposer& line) {
   const DisplayRecord& d = run.display;
   run.channel().writeComposed(line, [&](LineComposer& entry) {
     entry.write(recordNumberText);
-    // A record number of more than six digits is shown whole; the name
-    // then follows after one blank.
-    const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
     if (entry.column() >= 8) {
       entry.writeBlanks(1);
       entry.write(name);
     } else {
       entry.writeAt(8, name);
     }
-    FieldRoom room;
-    entry.writeAtColumns({{36, d.userField7}, {46, phoneText(d.areaCode, d.phoneNumber, false, room)}, {62, d.userField1}});
+    entry.writeAtColumns({{36, d.userField7}, {46, phone}, {62, d.userField1}});
     entry.lineEnd();
   });
 }
 
-void breakPage(Run& run, const Format1Columns& columns) {
+// Fills the entry line and puts it out as one operation.
+void writeEntryLine(Run& run, std::string_view recordNumberText, LineTemplate& entry, LineComposer& line) {
+  const DisplayRecord& d = run.display;
+  const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
+  FieldRoom room;
+  const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room);
+  if (recordNumberText.size() > 6) {
+    composeEntryLine(run, recordNumberText, name, phone, line);
+    return;
+  }
+  entry.put(kRecordNumber, recordNumberText);
+  entry.put(kName, name);
+  entry.put(kUserField7, d.userField7);
+  entry.put(kPhone, phone);
+  entry.put(kUserField1, d.userField1);
+  run.channel().writeLines(entry);
+}
+
+void breakPage(Run& run, const Format1Columns& columns, LaidOutHeading& heading) {
   run.listing.lineCount = 0;
   ++run.listing.pageNumber;
   if (run.toPrinter()) {
@@ -125,7 +154,7 @@ void breakPage(Run& run, const Format1Columns& columns) {
     run.console.lineEnd();
     run.console.lineEnd();
   }
-  writeFormat1PageHeading(run, columns);
+  if (!heading.write(run)) writeFormat1PageHeading(run, columns);
 }
 
 bool answeredNo(const std::string& answerKey) { return answerKey == "N" || answerKey == "n"; }
@@ -157,10 +186,12 @@ void listFormat1(Run& run) {
   const Format1Columns columns = makeColumns(run);
   if (!run.toPrinter()) run.console.clear();
   writeFormat1PageHeading(run, columns);
+  LaidOutHeading heading(run, kDateColumn, kLastColumn);
   // Made once: a lambda handed over as a std::function would be wrapped
   // anew for every entry.
   const std::function<void()> resumeStep = resumeWithHeading(run, [&run, &columns] { writeFormat1PageHeading(run, columns); });
   ListingRun& listing = run.listing;
+  LineTemplate entry = makeEntryLine();
   LineComposer line;
   RightAlignedNumber recordNumber(listing.recordNumber, 5);
   for (;; ++listing.recordNumber) {
@@ -171,9 +202,9 @@ void listFormat1(Run& run) {
     std::string_view recordNumberText = recordNumber.text();
     blankSuppressedFields(run, recordNumberText);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
-    writeEntryLine(run, recordNumberText, line);
+    writeEntryLine(run, recordNumberText, entry, line);
     pollRunControl(run, resumeStep);
-    if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns);
+    if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns, heading);
   }
 }
 

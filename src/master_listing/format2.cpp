@@ -52,79 +52,97 @@ void blankSuppressedFields(Run& run) {
   });
 }
 
-// The last field of an entry: the date, which fills the line; without a
-// date a blank in the column before the line end, after which the line is
-// ended (endEntry).
-ColumnText lastField(std::string_view date, int dateColumn, int blankColumn) {
-  return date.empty() ? ColumnText{blankColumn, " "} : ColumnText{dateColumn, date};
-}
-void endEntry(LineComposer& line, std::string_view date) {
-  if (date.empty()) line.lineEnd();
-}
-// The name, written where the entry begins: placed with the fields after
-// it, it goes in with them at once.
-ColumnText nameField(const LineComposer& line, std::string_view name) { return {line.column(), name}; }
+// The fields of an entry, laid out once for each line width and layout.
+// The date, the last field, fills the last line; without a date that line
+// ends with a blank in the column before the date's.
+struct EntryLayout {
+  LineTemplate::Field name, street, city, state, zip, phone, comment, date;
+  int lastLine;
+  std::size_t lengthWithDate;
+  std::size_t lengthWithoutDate;
+};
 
-void composeEntry80(const DisplayRecord& d, LineComposer& line) {
+// A standard entry: two lines on 80 columns, one on 132.
+constexpr EntryLayout kStandard80{{1, 1, 29}, {1, 30, 31}, {1, 62, 16}, {1, 79, 2}, {2, 26, 10},
+                                  {2, 38, 14}, {2, 54, 17}, {2, 73, 8}, 2, 80, 73};
+constexpr EntryLayout kStandard132{{1, 1, 28},  {1, 29, 31},  {1, 61, 16},  {1, 80, 2}, {1, 83, 10},
+                                   {1, 94, 12}, {1, 107, 17}, {1, 125, 8}, 1, 132, 124};
+// A five-line entry: its first free line as the name, its fourth and fifth
+// as street and city; it has no state, ZIP code or telephone number.
+constexpr EntryLayout kFiveLine80{{1, 1, 37}, {1, 38, 31}, {2, 15, 31}, {}, {}, {}, {2, 54, 17}, {2, 73, 8}, 2, 80, 73};
+constexpr EntryLayout kFiveLine132{{1, 1, 35}, {1, 36, 31}, {1, 71, 31}, {}, {}, {}, {1, 107, 17}, {1, 125, 8}, 1, 132, 124};
+
+// The lines of the two layouts, laid out once for the listing's line width.
+template <bool wide>
+struct EntryLines {
+  static constexpr const EntryLayout& standardLayout = wide ? kStandard132 : kStandard80;
+  static constexpr const EntryLayout& fiveLineLayout = wide ? kFiveLine132 : kFiveLine80;
+  static LineTemplate standardLines(std::initializer_list<std::size_t> lengths) {
+    const EntryLayout& l = standardLayout;
+    return LineTemplate(lengths, {l.name, l.street, l.city, l.state, l.zip, l.phone, l.comment, l.date});
+  }
+  static LineTemplate fiveLineLines(std::initializer_list<std::size_t> lengths) {
+    const EntryLayout& l = fiveLineLayout;
+    return LineTemplate(lengths, {l.name, l.street, l.city, l.comment, l.date});
+  }
+  LineTemplate standard = wide ? standardLines({132}) : standardLines({80, 80});
+  LineTemplate fiveLine = wide ? fiveLineLines({132}) : fiveLineLines({68, 80});
+};
+
+void putDate(LineTemplate& lines, const EntryLayout& layout, std::string_view date) {
+  lines.put(layout.date, date);
+  lines.setLength(layout.lastLine, date.empty() ? layout.lengthWithoutDate : layout.lengthWithDate);
+}
+
+// Fills the entry's lines and puts them out as one operation.
+template <bool wide>
+void writeEntry(Run& run, EntryLines<wide>& entry) {
+  const DisplayRecord& d = run.display;
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
-    line.writeAtColumns({nameField(line, shownName(d)), {38, d.street}});
-    line.lineEnd();
-    line.writeAtColumns({{15, d.city}, {54, d.userField1}, lastField(date, 73, 73)});
-  } else {
-    FieldRoom zipRoom;
-    FieldRoom phoneRoom;
-    line.writeAtColumns({nameField(line, shownName(d)), {30, d.street}, {62, d.city}, {79, d.state}});
-    line.writeAtColumns({{26, zipText(d.zipCode, zipRoom)},
-                         {38, phoneText(d.areaCode, d.phoneNumber, false, phoneRoom)},
-                         {54, d.userField1},
-                         lastField(date, 73, 73)});
+    constexpr const EntryLayout& l = EntryLines<wide>::fiveLineLayout;
+    LineTemplate& lines = entry.fiveLine;
+    lines.put(l.name, shownName(d));
+    lines.put(l.street, d.street);
+    lines.put(l.city, d.city);
+    lines.put(l.comment, d.userField1);
+    putDate(lines, l, date);
+    run.channel().writeLines(lines);
+    return;
   }
-  endEntry(line, date);
+  constexpr const EntryLayout& l = EntryLines<wide>::standardLayout;
+  LineTemplate& lines = entry.standard;
+  FieldRoom zipRoom;
+  FieldRoom phoneRoom;
+  lines.put(l.name, shownName(d));
+  lines.put(l.street, d.street);
+  lines.put(l.city, d.city);
+  lines.put(l.state, d.state);
+  lines.put(l.zip, zipText(d.zipCode, zipRoom));
+  lines.put(l.phone, phoneText(d.areaCode, d.phoneNumber, wide, phoneRoom));
+  lines.put(l.comment, d.userField1);
+  putDate(lines, l, date);
+  run.channel().writeLines(lines);
 }
 
-void composeEntry132(const DisplayRecord& d, LineComposer& line) {
-  FieldRoom dateRoom;
-  const std::string_view date = dateText(d.entryDate, dateRoom);
-  if (d.fiveLineLayout == 1) {
-    line.writeAtColumns({nameField(line, shownName(d)), {36, d.street}, {71, d.city}, {107, d.userField1}, lastField(date, 125, 124)});
-  } else {
-    FieldRoom zipRoom;
-    FieldRoom phoneRoom;
-    line.writeAtColumns({nameField(line, shownName(d)),
-                         {29, d.street},
-                         {61, d.city},
-                         {80, d.state},
-                         {83, zipText(d.zipCode, zipRoom)},
-                         {94, phoneText(d.areaCode, d.phoneNumber, true, phoneRoom)},
-                         {107, d.userField1},
-                         lastField(date, 125, 124)});
-  }
-  endEntry(line, date);
-}
+// The columns of the date and the page number in the title lines.
+constexpr int kDateColumn = 48;
+constexpr int kLastColumn = 80;
+constexpr int kWideDateColumn = 60;
+constexpr int kWideLastColumn = 132;
 
-// Composes the entry's lines and puts them out as one operation.
-void writeEntry(Run& run, LineComposer& line) {
-  run.channel().writeComposed(line, [&run](LineComposer& entry) {
-    if (isWide(run)) {
-      composeEntry132(run.display, entry);
-    } else {
-      composeEntry80(run.display, entry);
-    }
-  });
-}
-
-void breakPage(Run& run) {
+void breakPage(Run& run, LaidOutHeading& heading) {
   if (!run.toPrinter()) {
     run.console.writeLine(" ");
     run.console.writeLine(" ");
-    writeFormat2PageHeading(run);
-  } else if (isWide(run)) {
-    ejectPrinterPage(run.printer, run.console);
-    writeFormat2WidePageHeading(run);
   } else {
     ejectPrinterPage(run.printer, run.console);
+  }
+  if (heading.write(run)) return;
+  if (isWide(run)) {
+    writeFormat2WidePageHeading(run);
+  } else {
     writeFormat2PageHeading(run);
   }
 }
@@ -145,7 +163,7 @@ void setUpFormat2Headings(Run& run) {
 void writeFormat2PageHeading(Run& run) {
   const auto& h = run.listing.columnHeadings;
   writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
-    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 48, 80);
+    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", kDateColumn, kLastColumn);
     writeRuleLine(line, run.context.headingText);
     line.write(h[1]);
     line.writeAt(30, h[2]);
@@ -163,7 +181,7 @@ void writeFormat2WidePageHeading(Run& run) {
   const auto& h = run.listing.columnHeadings;
   static const std::string kWideRule(132, '-');
   writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
-    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", 60, 132);
+    writeTitleLine(run, line, "NAME-&-ADDRESS LISTING (Opt.11/Format-2)", kWideDateColumn, kWideLastColumn);
     line.write(kWideRule);
     line.write(h[1]);
     line.writeAt(29, h[2]);
@@ -177,25 +195,34 @@ void writeFormat2WidePageHeading(Run& run) {
   });
 }
 
-void listFormat2(Run& run) {
-  // Made once: a lambda handed over as a std::function would be wrapped
-  // anew for every entry.
-  const std::function<void()> resumeStep = resumeWithHeading(run, [&run] { writeFormat2PageHeading(run); });
+// The record loop for one line width; the first page heading has been
+// written.
+template <bool wide>
+[[noreturn]] void listEntries(Run& run, const std::function<void()>& resumeStep) {
   ListingRun& listing = run.listing;
-  LineComposer line;
+  LaidOutHeading heading(run, wide ? kWideDateColumn : kDateColumn, wide ? kWideLastColumn : kLastColumn);
+  EntryLines<wide> entry;
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishListing(run);
     unpackRecord(run.masterFile.record(), run.display);
     blankSuppressedFields(run);
     if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
-    writeEntry(run, line);
+    writeEntry(run, entry);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) {
       listing.lineCount = 0;
       ++listing.pageNumber;
-      breakPage(run);
+      breakPage(run, heading);
     }
   }
+}
+
+void listFormat2(Run& run) {
+  // Made once: a lambda handed over as a std::function would be wrapped
+  // anew for every entry.
+  const std::function<void()> resumeStep = resumeWithHeading(run, [&run] { writeFormat2PageHeading(run); });
+  if (isWide(run)) listEntries<true>(run, resumeStep);
+  listEntries<false>(run, resumeStep);
 }
 
 }  // namespace addrlist

@@ -1,10 +1,12 @@
 #include "master_listing/format3.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/display_record.h"
 #include "data/field_texts.h"
 #include "device/array_filler.h"
+#include "device/copy_bytes.h"
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
 #include "master_listing/master_file_reading.h"
@@ -16,6 +18,7 @@ namespace addrlist {
 namespace {
 
 constexpr std::size_t kNameCellWidth = 27;
+constexpr std::size_t kPhoneCellWidth = 12;
 constexpr std::int64_t kRowsPerPage = 50;
 
 bool telephoneSuppressed(const MenuContext& context) {
@@ -24,63 +27,102 @@ bool telephoneSuppressed(const MenuContext& context) {
   return suppressed;
 }
 
-// The name followed by the dot leader.
-void fillNameCell(const DisplayRecord& d, std::array<char, kNameCellWidth>& cell) {
-  cell.fill('.');
-  // A name longer than its cell is cut, so that the columns never move.
-  ArrayFiller name(cell);
+// The name followed by the dot leader, in the 27 characters at cell. A
+// name longer than its cell is cut, so that the columns never move.
+void fillNameCell(const DisplayRecord& d, char* cell) {
+  std::string_view name;
   if (d.entryKind == "F") {
-    const auto end = d.nameKey.find_last_not_of(' ');
-    if (end != std::string_view::npos) name << d.nameKey.substr(0, end + 1);
-    return;
+    name = d.nameKey.substr(0, d.nameKey.find_last_not_of(' ') + 1);
+  } else if (d.entryKind != " ") {
+    // The pieces joined as in convertedName, with a comma after the first;
+    // a blank third piece is left out with the blank before it.
+    const bool third = !d.namePart3.empty() && d.namePart3 != " ";
+    name = d.convertedName.substr(0, third ? d.convertedName.size() : d.namePart1.size() + 1 + d.namePart2.size());
   }
   // An empty slot has no name: its cell is the dot leader alone.
-  if (d.entryKind == " ") return;
-  name << d.namePart1 << ',' << d.namePart2;
-  if (!d.namePart3.empty() && d.namePart3 != " ") name << ' ' << d.namePart3;
+  name = name.substr(0, kNameCellWidth);
+  std::memset(cell, '.', kNameCellWidth);
+  copyBytes(cell, name.data(), name.size());
+  if (d.namePart1.size() < name.size() && d.entryKind != "F") cell[d.namePart1.size()] = ',';
 }
 
-// The area code, a separator and the number.
-void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, std::array<char, 12>& cell) {
-  cell.fill(' ');
-  ArrayFiller phone(cell);
+// The area code, a separator and the number, in the 12 characters at cell.
+void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
+  std::memset(cell, ' ', kPhoneCellWidth);
+  if (areaCode.size() == 3 && phoneNumber.size() == 7) {
+    // The usual parts: every character has its place, "212/555-1234".
+    std::memcpy(cell, areaCode.data(), 3);
+    cell[3] = blankField<3>(areaCode.data()) ? ' ' : '/';
+    if (blankField<7>(phoneNumber.data())) return;
+    std::memcpy(cell + 4, phoneNumber.data(), 3);
+    cell[7] = '-';
+    std::memcpy(cell + 8, phoneNumber.data() + 3, 4);
+    return;
+  }
+  std::array<char, kPhoneCellWidth> text;
+  text.fill(' ');
+  ArrayFiller phone(text);
   phone << areaCode << (allBlank(areaCode) ? ' ' : '/');
   if (!allBlank(phoneNumber)) phone << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4);
+  std::memcpy(cell, text.data(), kPhoneCellWidth);
 }
 
-// A row is 80 characters on every device; on the 132-column printer a
-// blank and a line end follow. The row is composed and put out as one
-// operation.
-void writeRow(Run& run, const TelephoneCells& left, const TelephoneCells& right, LineComposer& line) {
-  run.channel().writeComposed(line, [&](LineComposer& row) {
-    row.writeJoined({left.nameCell(), left.phoneCell(), "  ", right.nameCell(), right.phoneCell()});
-    if (run.context.lineWidth == LineWidth::columns132) {
-      row.writeBlanks(1);
-      row.lineEnd();
-    }
+void fillCells(const DisplayRecord& d, bool telephoneSuppressed, char* name, char* phone) {
+  fillNameCell(d, name);
+  if (telephoneSuppressed) {
+    fillPhoneCell(blanks(3), blanks(7), phone);
+  } else {
+    fillPhoneCell(d.areaCode, d.phoneNumber, phone);
+  }
+}
+
+// A row: the cells of the left entry, two blanks and the cells of the
+// right one, 80 characters on every device; on the 132-column printer a
+// blank follows.
+constexpr LineTemplate::Field kLeftName{1, 1, kNameCellWidth};
+constexpr LineTemplate::Field kLeftPhone{1, 28, kPhoneCellWidth};
+constexpr LineTemplate::Field kRightName{1, 42, kNameCellWidth};
+constexpr LineTemplate::Field kRightPhone{1, 69, kPhoneCellWidth};
+LineTemplate makeRow(const Run& run) {
+  const std::size_t length = run.context.lineWidth == LineWidth::columns132 ? 81 : 80;
+  return LineTemplate({length}, {kLeftName, kLeftPhone, kRightName, kRightPhone});
+}
+
+// Reads record n, unpacks it and fills its cells in the row.
+void fillCellsOf(Run& run, std::int64_t n, bool telephoneSuppressed, char* name, char* phone) {
+  readMasterRecord(run, static_cast<std::uint64_t>(n));
+  unpackRecord(run.masterFile.record(), run.display);
+  fillCells(run.display, telephoneSuppressed, name, phone);
+}
+
+constexpr int kDateColumn = 48;
+constexpr int kLastColumn = 80;
+
+void writeComposedFormat3Heading(Run& run) {
+  writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
+    writeTitleLine(run, line, "T E L E P H O N E    L I S T (Opt.11/Format-3)", kDateColumn, kLastColumn);
+    writeRuleLine(line, run.context.headingText);
   });
 }
 
-void startNextPage(Run& run) {
+void startNextPage(Run& run, LaidOutHeading& heading) {
   if (run.toPrinter()) {
     ejectPrinterPage(run.printer, run.console);
   } else {
     run.console.writeLine(" ");
     run.console.writeLine(" ");
   }
-  writeFormat3PageHeading(run);
+  ++run.listing.pageNumber;
+  run.console.setColours(Colour::yellow, Colour::black);
+  if (!heading.write(run)) writeComposedFormat3Heading(run);
+  run.console.setColours(Colour::white, Colour::black);
 }
 
 }  // namespace
 
 TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& context) {
   TelephoneCells cells;
-  fillNameCell(d, cells.name);
-  if (telephoneSuppressed(context)) {
-    fillPhoneCell(blanks(3), blanks(7), cells.phone);
-  } else {
-    fillPhoneCell(d.areaCode, d.phoneNumber, cells.phone);
-  }
+  fillCells(d, telephoneSuppressed(context), cells.name.data(), cells.phone.data());
   return cells;
 }
 
@@ -93,10 +135,7 @@ TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
 void writeFormat3PageHeading(Run& run) {
   ++run.listing.pageNumber;
   run.console.setColours(Colour::yellow, Colour::black);
-  writeComposedHeading(run, run.channel(), [&](LineComposer& line) {
-    writeTitleLine(run, line, "T E L E P H O N E    L I S T (Opt.11/Format-3)", 48, 80);
-    writeRuleLine(line, run.context.headingText);
-  });
+  writeComposedFormat3Heading(run);
   run.console.setColours(Colour::white, Colour::black);
 }
 
@@ -107,27 +146,27 @@ void listFormat3(Run& run) {
   run.listing.pageNumber = 0;
   if (!run.toPrinter()) run.console.clear();
   writeFormat3PageHeading(run);
-  TelephoneCells noCells;
-  noCells.name.fill(' ');
-  noCells.phone.fill(' ');
-  LineComposer line;
+  LaidOutHeading heading(run, kDateColumn, kLastColumn);
+  const bool phoneSuppressed = telephoneSuppressed(run.context);
+  LineTemplate row = makeRow(run);
   for (;;) {
     const std::int64_t pageLastEntry = pageFirstEntry + kRowsPerPage - 1;
     for (std::int64_t rowEntry = pageFirstEntry; rowEntry <= pageLastEntry; ++rowEntry) {
       if (rowEntry > entryCount) finishListing(run);
-      const TelephoneCells left = buildTelephoneCells(run, rowEntry);
-      TelephoneCells right = noCells;
+      fillCellsOf(run, rowEntry, phoneSuppressed, row.at(kLeftName), row.at(kLeftPhone));
       if (rowEntry + kRowsPerPage > entryCount) {
         rightColumnEnded = true;
+        row.put(kRightName, {});
+        row.put(kRightPhone, {});
       } else {
-        right = buildTelephoneCells(run, rowEntry + kRowsPerPage);
+        fillCellsOf(run, rowEntry + kRowsPerPage, phoneSuppressed, row.at(kRightName), row.at(kRightPhone));
       }
-      writeRow(run, left, right, line);
+      run.channel().writeLines(row);
       pollRunControl(run, nullptr);
     }
     if (rightColumnEnded) finishListing(run);
     pageFirstEntry += 2 * kRowsPerPage;
-    startNextPage(run);
+    startNextPage(run, heading);
   }
 }
 

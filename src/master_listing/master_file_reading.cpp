@@ -11,11 +11,4 @@ void openMasterFile(Run& run) {
       static_cast<std::int64_t>(wholeRecords(run.files.length(run.masterFile.file), kMasterRecordLength));
 }
 
-bool readMasterRecord(Run& run, std::uint64_t n) {
-  MasterDataFile& master = run.masterFile;
-  const RecordFiles::RecordView record = run.files.view(master.file, n, master.buffer);
-  master.recordBytes = record.bytes;
-  return record.whole;
-}
-
 }  // namespace addrlist

@@ -21,10 +21,12 @@ void forEachFieldAt(const MenuContext& context, std::size_t positions, Visit&& v
   }
 }
 
-// The fields that the user chose: positions 1 to suppressCount.
+// The fields that the user chose: positions 1 to suppressCount. A listing
+// asks for every record, nearly always of a count of 0.
 template <class Visit>
 void forEachSuppressedField(const MenuContext& context, Visit&& visit) {
-  forEachFieldAt(context, context.suppressCount > 0 ? static_cast<std::size_t>(context.suppressCount) : 0, visit);
+  if (context.suppressCount <= 0) return;
+  forEachFieldAt(context, static_cast<std::size_t>(context.suppressCount), visit);
 }
 
 // The name pieces become blanks of their own lengths, namePart3 one blank

@@ -116,6 +116,28 @@ TEST(RecordFiles, RecordsAcrossBlocksUpToAPartialLastRecord) {
   EXPECT_FALSE(f.files.read(file, 999, record));
 }
 
+// The views of a file read in blocks of ten records: each record where the
+// block in hand holds it, those of other blocks by a read of their own,
+// and a partial last record in the spare room.
+TEST(RecordFiles, ViewsAcrossBlocksUpToAPartialLastRecord) {
+  FilesFixture f(40);
+  std::string content;
+  for (int i = 0; i < 97; ++i) content += std::string(3, static_cast<char>('a' + i % 26)) + "|";
+  content += "zz";
+  f.folder.write("big.dat", content);
+  const auto file = f.files.open(f.folder.path("big.dat"), 4);
+  std::array<char, 4> spare{};
+  const auto viewed = [&](std::uint64_t n) {
+    const RecordFiles::RecordView view = f.files.view(file, n, spare);
+    return std::string(view.bytes, 4) + (view.whole ? "" : " (part)");
+  };
+  const auto recordOf = [](std::uint64_t n) { return std::string(3, static_cast<char>('a' + (n - 1) % 26)) + "|"; };
+  for (const std::uint64_t n : {1u, 2u, 10u, 11u, 9u, 20u, 21u, 97u, 55u, 1u}) ASSERT_EQ(viewed(n), recordOf(n)) << n;
+  EXPECT_EQ(viewed(98), std::string("zz\0\0 (part)", 11));
+  EXPECT_EQ(viewed(99), std::string(4, '\0') + " (part)");
+  EXPECT_EQ(viewed(0), std::string(4, '\0') + " (part)");
+}
+
 struct FailingFilesFixture {
   FailingFilesFixture() {
     std::string content;
@@ -169,6 +191,19 @@ TEST(RecordFiles, AFailedBlockReadLeavesNoBlockInHand) {
   std::array<char, 4> bytes{};
   EXPECT_FALSE(f.files.read(f.file, 101, bytes)) << "record 101 lies past the end";
   EXPECT_EQ(std::string(bytes.data(), 4), std::string(4, '\0'));
+}
+
+// Nor are the records of the block before the failure viewed there: a
+// view of one of them reads it again.
+TEST(RecordFiles, AfterAFailedBlockReadAViewReadsItsRecordAgain) {
+  FailingFilesFixture f;
+  f.store.failReadAt(2, false);
+  std::array<char, 4> spare{};
+  EXPECT_EQ(std::string(f.files.view(f.file, 95, spare).bytes, 4), "1094");  // read 1
+  EXPECT_THROW(f.files.view(f.file, 1, spare), PlatformError);               // read 2 fails
+  EXPECT_EQ(std::string(f.files.view(f.file, 96, spare).bytes, 4), "1095");  // read 3
+  f.files.closeAll();
+  EXPECT_EQ(f.store.reads(), 3);
 }
 
 TEST(RecordFiles, CloseAllAndDelete) {
