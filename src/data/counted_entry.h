@@ -7,7 +7,7 @@ namespace addrlist {
 
 // True for a record of kind "L" or "F" whose status is "A" or "D".
 inline bool isCountedEntry(const DisplayRecord& d) {
-  return (d.entryKind == "L" || d.entryKind == "F") && (d.entryStatus == "A" || d.entryStatus == "D");
+  return (d.kind == 'L' || d.kind == 'F') && (d.entryStatus == "A" || d.entryStatus == "D");
 }
 
 }  // namespace addrlist

@@ -91,6 +91,7 @@ std::optional<unsigned char> decodedNameMark(unsigned char code) {
 void unpackRecord(MasterRecordBytes record, DisplayRecord& d) {
   copyStandardFields(record, d);
   const char kind = record[0];
+  d.kind = kind;
   if (kind == 'F' && d.layoutMarker[0] == kFiveLineMarker) {
     applyFiveLineView(record, d);
   } else {

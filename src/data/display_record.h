@@ -26,6 +26,9 @@ struct DisplayRecord {
   DisplayRecord& operator=(const DisplayRecord&) = delete;
 
   std::string_view entryKind;
+  // The one character of entryKind: 'L', 'F' or an empty slot's ' ', for
+  // the tests that every listing makes of every record.
+  char kind = ' ';
   std::string_view nameKey;
   std::string_view street;
   std::string_view city;

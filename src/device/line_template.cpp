@@ -20,12 +20,11 @@ LineTemplate::LineTemplate(const std::vector<std::string_view>& texts, std::init
 void LineTemplate::layOut(const std::vector<std::size_t>& lengths, std::initializer_list<Field> fields) {
   std::size_t start = 0;
   for (const std::size_t length : lengths) {
-    const std::size_t room = (length + 15) / 16 * 16;
-    lines_.push_back({start, room, length, length});
-    start += room;
+    lines_.push_back({start, length, length});
+    start += length;
     longest_ = std::max(longest_, length);
   }
-  chars_.assign(start, ' ');
+  chars_.assign((start + 15) / 16 * 16, ' ');
   const auto inside = [&](const Field& f) {
     return f.line >= 1 && static_cast<std::size_t>(f.line) <= lines_.size() && f.column >= 1 && f.width <= kWidestField &&
            static_cast<std::size_t>(f.column) - 1 + f.width <= lines_[static_cast<std::size_t>(f.line - 1)].made;

@@ -51,7 +51,10 @@ class LineTemplate {
   // Where the field's characters stand, for a text made in place: all of
   // its width is to be written.
   char* at(const Field& field) {
-    return chars_.data() + lines_[static_cast<std::size_t>(field.line - 1)].start + static_cast<std::size_t>(field.column - 1);
+    // The first line starts the characters: for a field named as a
+    // constant, its place there is known when compiled.
+    const std::size_t lineStart = field.line == 1 ? 0 : lines_[static_cast<std::size_t>(field.line - 1)].start;
+    return chars_.data() + lineStart + static_cast<std::size_t>(field.column - 1);
   }
   // Line n (1-based, as in Field) ends after length characters, at most
   // the length it was made with; the fields past that keep their place.
@@ -63,20 +66,17 @@ class LineTemplate {
   std::size_t lineCount() const { return lines_.size(); }
   // The line of this index (from 0).
   std::string_view line(std::size_t index) const { return {chars_.data() + lines_[index].start, lines_[index].length}; }
-  // The same line and what follows it in its room: the rest of the line as
-  // it was made, then blanks up to a multiple of 16 characters. A device
-  // may copy and test the whole room in steps of 16 characters, without a
-  // remainder to go through one by one.
-  std::string_view room(std::size_t index) const { return {chars_.data() + lines_[index].start, lines_[index].room}; }
   // The longest line as the lines were made, which no line is longer than.
   std::size_t longestLine() const { return longest_; }
-  // The characters of all the rooms.
-  std::size_t roomSize() const { return chars_.size(); }
+  // The characters of all the lines as they were made, one after the
+  // other, then blanks up to whole blocks of 16: a device may test them
+  // all in steps of 16 characters, without a remainder to go through one
+  // by one. A line cut short by setLength keeps its other characters here.
+  std::string_view blocks() const { return {chars_.data(), chars_.size()}; }
 
  private:
   struct Line {
     std::size_t start;
-    std::size_t room;  // a multiple of 16
     std::size_t made;  // the length it was made with
     std::size_t length;
   };

@@ -1,6 +1,7 @@
 #include "device/printer_device.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "device/cp437.h"
 
@@ -29,7 +30,8 @@ PrinterDevice::PrinterDevice(PrinterPort& port, PrinterEncoding encoding, Clock&
       clock_(clock),
       trap_(trap),
       keyboard_(keyboard),
-      bufferBytes_(std::max<std::size_t>(bufferBytes, 1)) {
+      bufferBytes_(std::max<std::size_t>(bufferBytes, 1)),
+      flushBytes_(bufferBytes_) {
   pending_.reserve(bufferBytes_ + 1024);
   port_.setWaitHook([this] { keyboard_.lookWhileThePrinterWaits(); });
 }
@@ -42,7 +44,7 @@ void PrinterDevice::beforeOperation() {
 void PrinterDevice::afterOperation() {
   // A file takes the whole buffer at a time; a printer that prints as it
   // takes, little enough that S stops the paper within about a page.
-  if (pending_.size() >= std::min(bufferBytes_, port_.batchBytes())) {
+  if (pending_.size() >= flushBytes_) {
     flush();
     return;
   }
@@ -55,6 +57,7 @@ void PrinterDevice::openIfNeeded() {
   if (portOpen_) return;
   trap_.performStep([&] { guardedAgainstReentry([&] { port_.open(); }); });
   portOpen_ = true;
+  flushBytes_ = std::min(bufferBytes_, port_.batchBytes());
   lastFlush_ = clock_.now();
 }
 
@@ -76,28 +79,26 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
-// Each line is copied with its whole room, tested for plain text as it
-// is copied, and its line end goes over the room's characters after it.
-// Lines that are not all plain are then written again glyph by glyph.
+// The lines are tested for plain text in one pass over all of them; plain
+// lines, or any on a code-page-437 printer, are copied as they are.
 void PrinterDevice::putLines(const LineTemplate& lines) {
-  const std::size_t count = lines.lineCount();
   const bool crLf = encoding_ == PrinterEncoding::Cp437;
-  char* const begin = pending_.roomAtEnd(lines.roomSize() + 2 * count);
+  const std::string_view blocks = lines.blocks();
+  if (!crLf && !cp437::blocksArePlain(blocks.data(), blocks.size() / 16)) {
+    LineDevice::putLines(lines);
+    return;
+  }
+  const std::size_t count = lines.lineCount();
+  char* const begin = pending_.roomAtEnd(blocks.size() + 2 * count);
   char* to = begin;
-  bool plain = true;
   for (std::size_t n = 0; n < count; ++n) {
-    const std::string_view room = lines.room(n);
-    const std::size_t length = lines.line(n).size();
-    plain = cp437::copyBlocksIfPlain(to, room.data(), room.size() / 16) && plain;
-    to += length;
+    const std::string_view line = lines.line(n);
+    std::memcpy(to, line.data(), line.size());
+    to += line.size();
     if (crLf) *to++ = '\r';
     *to++ = '\n';
   }
-  if (plain || crLf) {
-    pending_.grown(static_cast<std::size_t>(to - begin));
-  } else {
-    LineDevice::putLines(lines);
-  }
+  pending_.grown(static_cast<std::size_t>(to - begin));
 }
 
 void PrinterDevice::formFeed() {

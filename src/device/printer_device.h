@@ -98,6 +98,9 @@ class PrinterDevice final : public LineDevice {
   TrapSlot& trap_;
   Keyboard& keyboard_;
   std::size_t bufferBytes_;
+  // What is buffered goes out when it reaches this many bytes: the
+  // buffer's size, or less for the port that was opened.
+  std::size_t flushBytes_;
   ByteBuffer pending_;
   Clock::TimePoint lastFlush_{};
   unsigned operationsSinceClockCheck_ = 0;

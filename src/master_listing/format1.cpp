@@ -130,7 +130,7 @@ void composeEntryLine(Run& run, std::string_view recordNumberText, std::string_v
 // Fills the entry line and puts it out as one operation.
 void writeEntryLine(Run& run, std::string_view recordNumberText, LineTemplate& entry, LineComposer& line) {
   const DisplayRecord& d = run.display;
-  const std::string_view name = d.entryKind == "F" ? d.nameKey : d.convertedName;
+  const std::string_view name = d.kind == 'F' ? d.nameKey : d.convertedName;
   FieldRoom room;
   const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room);
   if (recordNumberText.size() > 6) {
@@ -201,7 +201,7 @@ void listFormat1(Run& run) {
     recordNumber.show(listing.recordNumber);
     std::string_view recordNumberText = recordNumber.text();
     blankSuppressedFields(run, recordNumberText);
-    if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
+    if (run.display.kind != 'L' && run.display.kind != 'F') continue;
     writeEntryLine(run, recordNumberText, entry, line);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns, heading);

@@ -206,7 +206,7 @@ template <bool wide>
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishListing(run);
     unpackRecord(run.masterFile.record(), run.display);
     blankSuppressedFields(run);
-    if (run.display.entryKind != "L" && run.display.entryKind != "F") continue;
+    if (run.display.kind != 'L' && run.display.kind != 'F') continue;
     writeEntry(run, entry);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) {

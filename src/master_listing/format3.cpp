@@ -31,9 +31,9 @@ bool telephoneSuppressed(const MenuContext& context) {
 // name longer than its cell is cut, so that the columns never move.
 void fillNameCell(const DisplayRecord& d, char* cell) {
   std::string_view name;
-  if (d.entryKind == "F") {
+  if (d.kind == 'F') {
     name = d.nameKey.substr(0, d.nameKey.find_last_not_of(' ') + 1);
-  } else if (d.entryKind != " ") {
+  } else if (d.kind != ' ') {
     // The pieces joined as in convertedName, with a comma after the first;
     // a blank third piece is left out with the blank before it.
     const bool third = !d.namePart3.empty() && d.namePart3 != " ";
@@ -43,22 +43,12 @@ void fillNameCell(const DisplayRecord& d, char* cell) {
   name = name.substr(0, kNameCellWidth);
   std::memset(cell, '.', kNameCellWidth);
   copyBytes(cell, name.data(), name.size());
-  if (d.namePart1.size() < name.size() && d.entryKind != "F") cell[d.namePart1.size()] = ',';
+  if (d.namePart1.size() < name.size() && d.kind != 'F') cell[d.namePart1.size()] = ',';
 }
 
-// The area code, a separator and the number, in the 12 characters at cell.
-void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
-  std::memset(cell, ' ', kPhoneCellWidth);
-  if (areaCode.size() == 3 && phoneNumber.size() == 7) {
-    // The usual parts: every character has its place, "212/555-1234".
-    std::memcpy(cell, areaCode.data(), 3);
-    cell[3] = blankField<3>(areaCode.data()) ? ' ' : '/';
-    if (blankField<7>(phoneNumber.data())) return;
-    std::memcpy(cell + 4, phoneNumber.data(), 3);
-    cell[7] = '-';
-    std::memcpy(cell + 8, phoneNumber.data() + 3, 4);
-    return;
-  }
+// The telephone cell of parts of other lengths than the record's, which no
+// record holds, in the same pattern.
+void fillOddPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
   std::array<char, kPhoneCellWidth> text;
   text.fill(' ');
   ArrayFiller phone(text);
@@ -67,13 +57,25 @@ void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char
   std::memcpy(cell, text.data(), kPhoneCellWidth);
 }
 
+// The area code, a separator and the number, in the 12 characters at cell:
+// every character has its place, "212/555-1234".
+void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
+  if (areaCode.size() != 3 || phoneNumber.size() != 7) {
+    fillOddPhoneCell(areaCode, phoneNumber, cell);
+    return;
+  }
+  std::memset(cell, ' ', kPhoneCellWidth);
+  std::memcpy(cell, areaCode.data(), 3);
+  cell[3] = blankField<3>(areaCode.data()) ? ' ' : '/';
+  if (blankField<7>(phoneNumber.data())) return;
+  std::memcpy(cell + 4, phoneNumber.data(), 3);
+  cell[7] = '-';
+  std::memcpy(cell + 8, phoneNumber.data() + 3, 4);
+}
+
 void fillCells(const DisplayRecord& d, bool telephoneSuppressed, char* name, char* phone) {
   fillNameCell(d, name);
-  if (telephoneSuppressed) {
-    fillPhoneCell(blanks(3), blanks(7), phone);
-  } else {
-    fillPhoneCell(d.areaCode, d.phoneNumber, phone);
-  }
+  fillPhoneCell(telephoneSuppressed ? blanks(3) : d.areaCode, telephoneSuppressed ? blanks(7) : d.phoneNumber, phone);
 }
 
 // A row: the cells of the left entry, two blanks and the cells of the

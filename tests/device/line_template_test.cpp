@@ -42,11 +42,9 @@ TEST(LineTemplate, EachTextFillsItsWholeField) {
   lines.setLength(2, 99);
   EXPECT_EQ(lines.line(1), "12345 ");
   EXPECT_EQ(lines.longestLine(), 10u);
-  // Each line has a room of whole blocks of 16 characters, its own line
-  // first.
-  EXPECT_EQ(lines.room(0), " q        " + std::string(6, ' '));
-  EXPECT_EQ(lines.room(1), "12345 " + std::string(10, ' '));
-  EXPECT_EQ(lines.roomSize(), 32u);
+  // The lines one after the other, the one cut short whole, in whole
+  // blocks of 16 characters.
+  EXPECT_EQ(lines.blocks(), " q        12345 " );
 }
 
 TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
@@ -57,7 +55,7 @@ TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
   EXPECT_EQ(lines.line(0), "TITLE 24 END");
   EXPECT_EQ(lines.line(1), "");
   EXPECT_EQ(lines.line(2), "RULE---------------------");
-  EXPECT_EQ(lines.room(2).size(), 32u);
+  EXPECT_EQ(lines.blocks(), "TITLE 24 ENDRULE---------------------" + std::string(11, ' '));
 }
 
 // A template whose fields would not give the composer's lines is refused
