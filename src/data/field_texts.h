@@ -1,5 +1,9 @@
 #pragma once
 // The printed forms of the ZIP code, the telephone number and the date.
+// The usual forms are made inline, as a listing makes them for every
+// record; parts of other lengths than a record's, which no record holds,
+// are made out of line in the same patterns.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -9,13 +13,14 @@ namespace addrlist {
 
 // True when a field holds blanks only (or nothing).
 bool allBlank(std::string_view field);
-// The same for a field of count characters, as a record holds it: one
-// comparison of a length known when compiled, made in a few steps.
+// The same for a field of count characters, as a record holds it: a
+// length known when compiled, which the compiler tests without a call.
 template <std::size_t count>
 bool blankField(const char* field) {
-  static constexpr char kBlanks[] = "                ";
-  static_assert(count < sizeof kBlanks);
-  return std::memcmp(field, kBlanks, count) == 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (field[k] != ' ') return false;
+  }
+  return true;
 }
 
 // Room for the text of a printed field; the texts below are made in it,
@@ -23,13 +28,47 @@ bool blankField(const char* field) {
 // than the room is cut.
 using FieldRoom = std::array<char, 24>;
 
+std::string_view otherPhoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide, FieldRoom& room);
+std::string_view otherDateText(std::string_view entryDate, FieldRoom& room);
+
 // The ZIP code as printed: "12345-6789", the nine characters as stored, or
 // nothing for a blank code.
-std::string_view zipText(std::string_view zipCode, FieldRoom& room);
-// The telephone number as printed, 14 characters on 80 columns and 12 on
-// 132, or nothing when both parts are blank.
-std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide, FieldRoom& room);
+inline std::string_view zipText(std::string_view zipCode, FieldRoom& room) {
+  if (zipCode.size() != 9) return zipCode;
+  const char* const zip = zipCode.data();
+  if (blankField<9>(zip)) return {};
+  const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  if (!std::all_of(zip, zip + 5, isDigit) || blankField<4>(zip + 5)) return zipCode;
+  std::memcpy(room.data(), zip, 5);
+  room[5] = '-';
+  std::memcpy(room.data() + 6, zip + 5, 4);
+  return {room.data(), 10};
+}
+
+// The telephone number as printed, "(212)-555-1234" on 80 columns and
+// "212-555-1234" on 132, or nothing when both parts are blank.
+inline std::string_view phoneText(std::string_view areaCode, std::string_view phoneNumber, bool wide, FieldRoom& room) {
+  if (areaCode.size() != 3 || phoneNumber.size() != 7) return otherPhoneText(areaCode, phoneNumber, wide, room);
+  if (blankField<3>(areaCode.data()) && blankField<7>(phoneNumber.data())) return {};
+  char* out = room.data();
+  if (!wide) *out++ = '(';
+  std::memcpy(out, areaCode.data(), 3);
+  out += 3;
+  if (!wide) *out++ = ')';
+  *out = '-';
+  std::memcpy(out + 1, phoneNumber.data(), 3);
+  out[4] = '-';
+  std::memcpy(out + 5, phoneNumber.data() + 3, 4);
+  return {room.data(), static_cast<std::size_t>(out + 9 - room.data())};
+}
+
 // The date as printed, "12/22/26", or nothing for a blank date.
-std::string_view dateText(std::string_view entryDate, FieldRoom& room);
+inline std::string_view dateText(std::string_view entryDate, FieldRoom& room) {
+  if (entryDate.size() != 6) return otherDateText(entryDate, room);
+  const char* in = entryDate.data();
+  if (blankField<6>(in)) return {};
+  room = {in[0], in[1], '/', in[2], in[3], '/', in[4], in[5]};
+  return {room.data(), 8};
+}
 
 }  // namespace addrlist
