@@ -3,7 +3,6 @@
 // and prints. Texts are byte strings; these functions translate between a
 // byte and the glyph it draws, as a Unicode code point or as UTF-8.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,20 +30,18 @@ inline constexpr std::size_t kLongestGlyph = 3;
 // the same in UTF-8. Nearly every text the system prints or exports is.
 bool isPlain(std::string_view text);
 
-// isPlain for blocks of 16 bytes: each of 16 lanes keeps the largest byte
-// (less 32) in its place of every block, which the compiler does for a
-// whole block a step, and the lanes are compared once at the end. Inline,
-// as a printer tests every entry of a listing so.
-inline bool blocksArePlain(const char* text, std::size_t blocks) {
-  std::array<unsigned char, 16> largest{};
-  for (std::size_t block = 0; block < blocks; ++block, text += 16) {
-    for (std::size_t k = 0; k < 16; ++k) {
-      largest[k] = std::max(largest[k], static_cast<unsigned char>(static_cast<unsigned char>(text[k]) - 32));
-    }
+// Copies blocks of 16 bytes from `from` to `to` and says whether they are
+// plain, as isPlain says, in one pass over them; the copy is of use only
+// then. Whole blocks are what the compiler tests and copies 16 bytes a
+// step, with nothing left over to go through one by one; inline, as a
+// printer copies every line so.
+inline bool copyBlocksIfPlain(char* to, const char* from, std::size_t blocks) {
+  unsigned char largest = 0;
+  for (std::size_t k = 0; k < blocks * 16; ++k) {
+    to[k] = from[k];
+    largest = std::max(largest, static_cast<unsigned char>(static_cast<unsigned char>(from[k]) - 32));
   }
-  unsigned char most = 0;
-  for (const unsigned char lane : largest) most = std::max(most, lane);
-  return most <= 126 - 32;
+  return largest <= 126 - 32;
 }
 
 // Writes the glyph of byte ch in UTF-8 at to (room for kLongestGlyph) and

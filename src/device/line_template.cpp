@@ -24,7 +24,8 @@ void LineTemplate::layOut(const std::vector<std::size_t>& lengths, std::initiali
     start += length;
     longest_ = std::max(longest_, length);
   }
-  chars_.assign((start + 15) / 16 * 16, ' ');
+  // Room for the blocks of the last line.
+  chars_.assign(start + 15, ' ');
   const auto inside = [&](const Field& f) {
     return f.line >= 1 && static_cast<std::size_t>(f.line) <= lines_.size() && f.column >= 1 && f.width <= kWidestField &&
            static_cast<std::size_t>(f.column) - 1 + f.width <= lines_[static_cast<std::size_t>(f.line - 1)].made;

@@ -68,11 +68,13 @@ class LineTemplate {
   std::string_view line(std::size_t index) const { return {chars_.data() + lines_[index].start, lines_[index].length}; }
   // The longest line as the lines were made, which no line is longer than.
   std::size_t longestLine() const { return longest_; }
-  // The characters of all the lines as they were made, one after the
-  // other, then blanks up to whole blocks of 16: a device may test them
-  // all in steps of 16 characters, without a remainder to go through one
-  // by one. A line cut short by setLength keeps its other characters here.
-  std::string_view blocks() const { return {chars_.data(), chars_.size()}; }
+  // The line of this index in whole blocks of 16 characters from its
+  // start, the characters after it included (the next line's, and blanks
+  // after the last): a device may copy and test it 16 characters a step,
+  // without a remainder to go through one by one.
+  std::string_view lineBlocks(std::size_t index) const {
+    return {chars_.data() + lines_[index].start, (lines_[index].length + 15) / 16 * 16};
+  }
 
  private:
   struct Line {

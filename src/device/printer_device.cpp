@@ -1,7 +1,6 @@
 #include "device/printer_device.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "device/cp437.h"
 
@@ -79,26 +78,28 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
-// The lines are tested for plain text in one pass over all of them; plain
-// lines, or any on a code-page-437 printer, are copied as they are.
+// Each line is copied in whole blocks and tested for plain text as it is
+// copied; its line end goes over what was copied past it. When a line is
+// not plain the copies are not kept (the buffer does not grow by them),
+// and the lines are put out again glyph by glyph.
 void PrinterDevice::putLines(const LineTemplate& lines) {
-  const bool crLf = encoding_ == PrinterEncoding::Cp437;
-  const std::string_view blocks = lines.blocks();
-  if (!crLf && !cp437::blocksArePlain(blocks.data(), blocks.size() / 16)) {
-    LineDevice::putLines(lines);
-    return;
-  }
   const std::size_t count = lines.lineCount();
-  char* const begin = pending_.roomAtEnd(blocks.size() + 2 * count);
+  const bool crLf = encoding_ == PrinterEncoding::Cp437;
+  char* const begin = pending_.roomAtEnd(lines.longestLine() * count + 18 * count);
   char* to = begin;
+  bool plain = true;
   for (std::size_t n = 0; n < count; ++n) {
-    const std::string_view line = lines.line(n);
-    std::memcpy(to, line.data(), line.size());
-    to += line.size();
+    const std::string_view blocks = lines.lineBlocks(n);
+    plain = cp437::copyBlocksIfPlain(to, blocks.data(), blocks.size() / 16) && plain;
+    to += lines.line(n).size();
     if (crLf) *to++ = '\r';
     *to++ = '\n';
   }
-  pending_.grown(static_cast<std::size_t>(to - begin));
+  if (plain || crLf) {
+    pending_.grown(static_cast<std::size_t>(to - begin));
+  } else {
+    LineDevice::putLines(lines);
+  }
 }
 
 void PrinterDevice::formFeed() {

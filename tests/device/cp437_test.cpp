@@ -112,20 +112,23 @@ TEST(Cp437, TextsBecomeTheirGlyphsWhereverAnOddByteStands) {
   }
 }
 
-// Whole blocks of 16 bytes are tested for plain text: one byte that is
-// not plain, wherever it stands in any block, makes them not plain; the
-// plain bytes next to the others (32 and 126) do not.
-TEST(Cp437, BlocksAreTestedForPlainText) {
+// Whole blocks of 16 bytes are copied as they are and tested in the same
+// pass: one byte that is not plain, wherever it stands in any block, makes
+// the copy of no use; the plain bytes next to the others (32 and 126) do
+// not.
+TEST(Cp437, BlocksAreCopiedAndTestedForPlainText) {
   for (std::size_t blocks = 1; blocks <= 4; ++blocks) {
     std::string plain(blocks * 16, 'a');
     plain.front() = ' ';
     plain.back() = '~';
-    ASSERT_TRUE(cp437::blocksArePlain(plain.data(), blocks)) << blocks << " blocks";
+    std::string copy(plain.size(), '\0');
+    ASSERT_TRUE(cp437::copyBlocksIfPlain(copy.data(), plain.data(), blocks)) << blocks << " blocks";
+    ASSERT_EQ(copy, plain);
     for (std::size_t at = 0; at < plain.size(); ++at) {
       for (const char odd : {'\x00', '\x0a', '\x1f', '\x7f', '\x80', '\xff'}) {
         std::string text = plain;
         text[at] = odd;
-        ASSERT_FALSE(cp437::blocksArePlain(text.data(), blocks)) << blocks << " blocks, byte " << at;
+        ASSERT_FALSE(cp437::copyBlocksIfPlain(copy.data(), text.data(), blocks)) << blocks << " blocks, byte " << at;
       }
     }
   }

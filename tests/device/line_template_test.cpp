@@ -42,9 +42,11 @@ TEST(LineTemplate, EachTextFillsItsWholeField) {
   lines.setLength(2, 99);
   EXPECT_EQ(lines.line(1), "12345 ");
   EXPECT_EQ(lines.longestLine(), 10u);
-  // The lines one after the other, the one cut short whole, in whole
-  // blocks of 16 characters.
-  EXPECT_EQ(lines.blocks(), " q        12345 " );
+  // Each line in whole blocks of 16 characters, with what follows it: the
+  // next line, the rest of a line cut short, blanks after the last.
+  EXPECT_EQ(lines.lineBlocks(0), " q        12345 ");
+  lines.setLength(2, 3);
+  EXPECT_EQ(lines.lineBlocks(1), "12345" + std::string(11, ' '));
 }
 
 TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
@@ -55,7 +57,9 @@ TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
   EXPECT_EQ(lines.line(0), "TITLE 24 END");
   EXPECT_EQ(lines.line(1), "");
   EXPECT_EQ(lines.line(2), "RULE---------------------");
-  EXPECT_EQ(lines.blocks(), "TITLE 24 ENDRULE---------------------" + std::string(11, ' '));
+  EXPECT_EQ(lines.lineBlocks(0), "TITLE 24 ENDRULE");
+  EXPECT_EQ(lines.lineBlocks(1), "");
+  EXPECT_EQ(lines.lineBlocks(2), "RULE---------------------" + std::string(7, ' '));
 }
 
 // A template whose fields would not give the composer's lines is refused
