@@ -21,10 +21,10 @@ void LineTemplate::layOut(const std::vector<std::size_t>& lengths, std::initiali
   std::size_t start = 0;
   for (const std::size_t length : lengths) {
     lines_.push_back({start, length, length});
-    start += length;
+    start += length + 1;
     longest_ = std::max(longest_, length);
   }
-  // Room for the blocks of the last line.
+  // The lines, the character after each and the blanks of the last block.
   chars_.assign(start + 15, ' ');
   const auto inside = [&](const Field& f) {
     return f.line >= 1 && static_cast<std::size_t>(f.line) <= lines_.size() && f.column >= 1 && f.width <= kWidestField &&

@@ -56,10 +56,10 @@ class LineTemplate {
     const std::size_t lineStart = field.line == 1 ? 0 : lines_[static_cast<std::size_t>(field.line - 1)].start;
     return chars_.data() + lineStart + static_cast<std::size_t>(field.column - 1);
   }
-  // Line n (1-based, as in Field) ends after length characters, at most
-  // the length it was made with; the fields past that keep their place.
-  void setLength(int n, std::size_t length) {
-    Line& line = lines_[static_cast<std::size_t>(n - 1)];
+  // The last line ends after length characters, at most the length it was
+  // made with; the fields past that keep their place.
+  void setLastLineLength(std::size_t length) {
+    Line& line = lines_.back();
     line.length = std::min(length, line.made);
   }
 
@@ -68,13 +68,14 @@ class LineTemplate {
   std::string_view line(std::size_t index) const { return {chars_.data() + lines_[index].start, lines_[index].length}; }
   // The longest line as the lines were made, which no line is longer than.
   std::size_t longestLine() const { return longest_; }
-  // The line of this index in whole blocks of 16 characters from its
-  // start, the characters after it included (the next line's, and blanks
-  // after the last): a device may copy and test it 16 characters a step,
-  // without a remainder to go through one by one.
-  std::string_view lineBlocks(std::size_t index) const {
-    return {chars_.data() + lines_[index].start, (lines_[index].length + 15) / 16 * 16};
-  }
+  // All the lines one after the other, each followed by one character,
+  // where a device that ends a line with one character may put it
+  // (lineEnd). Blanks follow, so that the text may be read in whole
+  // blocks of 16 characters: a device may copy and test it 16 characters
+  // a step, without a remainder to go through one by one.
+  std::string_view text() const { return {chars_.data(), lineEnd(lines_.size() - 1) + 1}; }
+  // Where in text() the character after line index stands.
+  std::size_t lineEnd(std::size_t index) const { return lines_[index].start + lines_[index].length; }
 
  private:
   struct Line {

@@ -78,28 +78,29 @@ void PrinterDevice::putLineEnd() {
   }
 }
 
-// Each line is copied in whole blocks and tested for plain text as it is
-// copied; its line end goes over what was copied past it. When a line is
-// not plain the copies are not kept (the buffer does not grow by them),
-// and the lines are put out again glyph by glyph.
+// The lines go out as they stand in the template, copied and tested for
+// plain text in one pass, and the line ends then go in the places after
+// the lines. When a line is not plain the copy is not kept (the buffer
+// does not grow by it), and the lines are put out again glyph by glyph. A
+// code-page-437 printer, which takes every byte as it is and ends a line
+// with two, takes each line by itself.
 void PrinterDevice::putLines(const LineTemplate& lines) {
   const std::size_t count = lines.lineCount();
-  const bool crLf = encoding_ == PrinterEncoding::Cp437;
-  char* const begin = pending_.roomAtEnd(lines.longestLine() * count + 18 * count);
-  char* to = begin;
-  bool plain = true;
-  for (std::size_t n = 0; n < count; ++n) {
-    const std::string_view blocks = lines.lineBlocks(n);
-    plain = cp437::copyBlocksIfPlain(to, blocks.data(), blocks.size() / 16) && plain;
-    to += lines.line(n).size();
-    if (crLf) *to++ = '\r';
-    *to++ = '\n';
+  if (encoding_ == PrinterEncoding::Cp437) {
+    for (std::size_t n = 0; n < count; ++n) {
+      pending_.append(lines.line(n));
+      pending_.append("\r\n", 2);
+    }
+    return;
   }
-  if (plain || crLf) {
-    pending_.grown(static_cast<std::size_t>(to - begin));
-  } else {
+  const std::string_view text = lines.text();
+  char* const to = pending_.roomAtEnd(text.size() + 15);
+  if (!cp437::copyBlocksIfPlain(to, text.data(), (text.size() + 15) / 16)) {
     LineDevice::putLines(lines);
+    return;
   }
+  for (std::size_t n = 0; n < count; ++n) to[lines.lineEnd(n)] = '\n';
+  pending_.grown(text.size());
 }
 
 void PrinterDevice::formFeed() {

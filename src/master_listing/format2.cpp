@@ -91,7 +91,7 @@ struct EntryLines {
 
 void putDate(LineTemplate& lines, const EntryLayout& layout, std::string_view date) {
   lines.put(layout.date, date);
-  lines.setLength(layout.lastLine, date.empty() ? layout.lengthWithoutDate : layout.lengthWithDate);
+  lines.setLastLineLength(date.empty() ? layout.lengthWithoutDate : layout.lengthWithDate);
 }
 
 // Fills the entry's lines and puts them out as one operation.

@@ -36,17 +36,19 @@ TEST(LineTemplate, EachTextFillsItsWholeField) {
   lines.put(kThird, "12345");
   EXPECT_EQ(lines.line(0), " q" + std::string(8, ' '));
   EXPECT_EQ(lines.line(1), "12345 ");
-  // A shorter line keeps its fields for the next entry.
-  lines.setLength(2, 3);
+  // A shorter last line keeps its fields for the next entry.
+  lines.setLastLineLength(3);
   EXPECT_EQ(lines.line(1), "123");
-  lines.setLength(2, 99);
+  // The text holds each line and the character after it, which a device
+  // writes its line end over.
+  EXPECT_EQ(lines.text(), std::string_view(" q        " " " "123" "4"));
+  EXPECT_EQ(lines.lineEnd(0), 10u);
+  EXPECT_EQ(lines.lineEnd(1), 14u);
+  lines.setLastLineLength(99);
   EXPECT_EQ(lines.line(1), "12345 ");
   EXPECT_EQ(lines.longestLine(), 10u);
-  // Each line in whole blocks of 16 characters, with what follows it: the
-  // next line, the rest of a line cut short, blanks after the last.
-  EXPECT_EQ(lines.lineBlocks(0), " q        12345 ");
-  lines.setLength(2, 3);
-  EXPECT_EQ(lines.lineBlocks(1), "12345" + std::string(11, ' '));
+  // The text may be read in whole blocks of 16 characters: blanks follow.
+  EXPECT_EQ(std::string_view(lines.text().data(), 32), " q        " " " "12345 " + std::string(15, ' '));
 }
 
 TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
@@ -57,9 +59,7 @@ TEST(LineTemplate, LinesMadeOfTextsKeepThemAroundTheirFields) {
   EXPECT_EQ(lines.line(0), "TITLE 24 END");
   EXPECT_EQ(lines.line(1), "");
   EXPECT_EQ(lines.line(2), "RULE---------------------");
-  EXPECT_EQ(lines.lineBlocks(0), "TITLE 24 ENDRULE");
-  EXPECT_EQ(lines.lineBlocks(1), "");
-  EXPECT_EQ(lines.lineBlocks(2), "RULE---------------------" + std::string(7, ' '));
+  EXPECT_EQ(lines.text(), std::string_view("TITLE 24 END" " " "" " " "RULE---------------------" " "));
 }
 
 // A template whose fields would not give the composer's lines is refused
@@ -123,7 +123,8 @@ void writeOneByOne(LineDevice& device, const LineTemplate& lines) {
 // Templates of the kinds a listing writes: one line shorter than the
 // printer, one of 80 characters (the whole line at 80 columns), lines
 // with bytes that are not plain (byte 10 among them) and an empty line,
-// and one longer than 80 columns. From column 1 the lines go out as they
+// one longer than 80 columns, and plain lines whose last line is cut
+// short before a field. From column 1 the lines go out as they
 // are; from other columns, and where a line is longer than the device,
 // they are placed by the rules. The paper and the column are those of the
 // same lines written one by one.
@@ -138,6 +139,11 @@ std::vector<LineTemplate> templates() {
   all.back().put(kOdd, "caf\x82 \x0a\x10\xdb");
   all.emplace_back(std::vector<std::string_view>{"", std::string_view("\x01\x7f", 2), std::string(100, 'x')},
                    std::initializer_list<Field>{});
+  constexpr Field kDate{3, 73, 8};
+  all.emplace_back(std::initializer_list<std::size_t>{80, 40, 80}, std::initializer_list<Field>{kName, kDate});
+  all.back().put(kName, "DOE JANE");
+  all.back().put(kDate, "12/22/26");
+  all.back().setLastLineLength(73);
   return all;
 }
 
