@@ -38,14 +38,16 @@ class LineTemplate {
   LineTemplate(const std::vector<std::string_view>& texts, std::initializer_list<Field> fields);
 
   // Copies text to field (one the template was made with), cut to its
-  // width, and blanks the rest of it.
+  // width, and blanks the rest of it. A shorter text goes over blanks of
+  // the whole field: for a field named as a constant, both moves but the
+  // text's own are of lengths known when compiled.
   void put(const Field& field, std::string_view text) {
     char* const to = at(field);
     if (text.size() >= field.width) {
       std::memcpy(to, text.data(), field.width);
     } else {
+      std::memcpy(to, kBlanks.data(), field.width);
       copyBytes(to, text.data(), text.size());
-      copyBytes(to + text.size(), kBlanks.data(), field.width - text.size());
     }
   }
   // Where the field's characters stand, for a text made in place: all of

@@ -174,7 +174,7 @@ std::optional<DecimalNumber> numberOfLine(std::string_view line) {
 
 RightAlignedNumber::RightAlignedNumber(long long value, int width) : width_(width) { make(value); }
 
-void RightAlignedNumber::countOne() {
+void RightAlignedNumber::carryOne() {
   // The nines at the end become noughts, the digit before them goes up; a
   // blank there (the number had only nines) becomes a new first digit 1,
   // widening the field when it lies before it.

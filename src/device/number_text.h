@@ -69,7 +69,17 @@ class RightAlignedNumber {
 
  private:
   void make(long long value);
-  void countOne();
+  // Counts the number (not negative) up by one: nine times in ten only its
+  // last digit goes up.
+  void countOne() {
+    char& last = chars_.back();
+    if (last == '9') {
+      carryOne();
+    } else {
+      ++last;
+    }
+  }
+  void carryOne();
 
   std::array<char, 40> chars_;
   std::size_t start_ = 0;
