@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "device/copy_bytes.h"
+
 namespace addrlist::cp437 {
 namespace {
 
@@ -74,10 +76,22 @@ const ReverseTable& reverseTable() {
 
 bool isPlainByte(char ch) { return ch >= 32 && ch < 127; }
 
-// putGlyphs without its test for a plain text.
+// putGlyphs without its test for a plain text: the runs of plain bytes
+// between the others are copied whole, and each other byte becomes its
+// glyph. A text that is not plain nearly always has one or two such bytes.
 char* putEachGlyph(char* to, std::string_view text) {
-  for (const char ch : text) to = putGlyph(to, ch);
-  return to;
+  const GlyphUtf8& glyphs = glyphUtf8Table();
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data();; ++at) {
+    const char* const odd = std::find_if_not(at, end, isPlainByte);
+    copyBytes(to, at, static_cast<std::size_t>(odd - at));
+    to += odd - at;
+    if (odd == end) return to;
+    const auto b = static_cast<unsigned char>(*odd);
+    copyBytes(to, glyphs.bytes[b].data(), glyphs.length[b]);
+    to += glyphs.length[b];
+    at = odd;
+  }
 }
 
 }  // namespace

@@ -30,20 +30,21 @@ bool telephoneSuppressed(const MenuContext& context) {
 // The name followed by the dot leader, in the 27 characters at cell. A
 // name longer than its cell is cut, so that the columns never move.
 void fillNameCell(const DisplayRecord& d, char* cell) {
-  std::string_view name;
-  if (d.kind == 'F') {
-    name = d.nameKey.substr(0, d.nameKey.find_last_not_of(' ') + 1);
-  } else if (d.kind != ' ') {
-    // The pieces joined as in convertedName, with a comma after the first;
-    // a blank third piece is left out with the blank before it.
-    const bool third = !d.namePart3.empty() && d.namePart3 != " ";
-    name = d.convertedName.substr(0, third ? d.convertedName.size() : d.namePart1.size() + 1 + d.namePart2.size());
-  }
-  // An empty slot has no name: its cell is the dot leader alone.
-  name = name.substr(0, kNameCellWidth);
   std::memset(cell, '.', kNameCellWidth);
-  copyBytes(cell, name.data(), name.size());
-  if (d.namePart1.size() < name.size() && d.kind != 'F') cell[d.namePart1.size()] = ',';
+  // An empty slot has no name: its cell is the dot leader alone.
+  if (d.kind == ' ') return;
+  if (d.kind == 'F') {
+    const std::size_t length = d.nameKey.find_last_not_of(' ') + 1;
+    copyBytes(cell, d.nameKey.data(), std::min(length, kNameCellWidth));
+    return;
+  }
+  // The pieces joined as in convertedName, with a comma after the first
+  // (whose blank is always in the name); a blank third piece is left out
+  // with the blank before it.
+  const bool third = !d.namePart3.empty() && d.namePart3 != " ";
+  const std::size_t length = third ? d.convertedName.size() : d.namePart1.size() + 1 + d.namePart2.size();
+  copyBytes(cell, d.convertedName.data(), std::min(length, kNameCellWidth));
+  if (d.namePart1.size() < kNameCellWidth) cell[d.namePart1.size()] = ',';
 }
 
 // The telephone cell of parts of other lengths than the record's, which no
