@@ -22,6 +22,8 @@ struct EntryTexts {
   EntryTexts& operator=(const EntryTexts&) = delete;
 
   std::uint64_t recordNumber = 0;
+  // The record the texts are cut from.
+  MasterRecordBytes record{static_cast<const char*>(nullptr), kMasterRecordLength};
   std::string_view kind;
   // Kind "F": a firm, whose address and telephone are its work ones. Every
   // other entry exported (kind "L") is a person.
