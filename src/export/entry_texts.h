@@ -16,6 +16,10 @@
 
 namespace addrlist {
 
+// The longest text of an entry: the UID. Every other text is a field of at
+// most 31 bytes or made in a room no larger.
+inline constexpr std::size_t kLongestEntryText = kUidLength;
+
 struct EntryTexts {
   EntryTexts() = default;
   EntryTexts(const EntryTexts&) = delete;
@@ -65,6 +69,8 @@ struct EntryTexts {
   std::array<char, 32> fullNameRoom;
   UidRoom uidRoom;
 };
+
+static_assert(sizeof(FieldRoom) <= kLongestEntryText && sizeof(EntryTexts::fullNameRoom) <= kLongestEntryText);
 
 // Sets every text of texts from record recordNumber, just read and
 // unpacked into d.
