@@ -35,17 +35,13 @@ bool isEmpty(const TextLines& text) {
   return true;
 }
 
-// The most bytes that the texts of a card take, each byte at most a glyph
-// with its escape: the name is written in FN and ORG and the first line,
-// the lines of a five-line entry in the address and in its label.
-std::size_t longestTexts(const EntryTexts& t) {
-  const std::size_t bytes = t.fullName.size() + 2 * t.name.size() + t.familyName.size() + t.givenName.size() +
-                            t.middleInitial.size() + 2 * (t.line2.size() + t.line3.size() + t.street.size()) +
-                            t.lastLine.size() + t.city.size() + t.state.size() + t.zipCode.size() +
-                            t.telephone.size() + t.comments.size() + t.accountNumber.size() + t.date.size() +
-                            t.uid.size();
-  return bytes * cp437::kLongestGlyph;
-}
+// The most bytes that a card takes: its frame and its texts, each text at
+// most kLongestEntryText bytes and each byte at most a glyph or an escaped
+// byte; the name is written in FN, ORG and the label, the lines of a
+// five-line entry in the address and in its label.
+constexpr std::size_t kTextsOfACard = 22;
+constexpr std::size_t kLongestCard =
+    foldedLength(kLongestFrame + kTextsOfACard * kLongestEntryText * cp437::kLongestGlyph);
 
 // Writes the content lines of one card into room made for the card at its
 // longest, folded. The texts of a plain entry need no escape and are
@@ -57,7 +53,7 @@ class CardWriter {
       : out_(out),
         line_(line),
         plain_(isPlainEntry<'\\', ',', ';'>(t)),
-        begin_(out.roomAtEnd(foldedLength(kLongestFrame + longestTexts(t)))),
+        begin_(out.roomAtEnd(kLongestCard)),
         to_(begin_) {}
 
   // Lines of the card's frame, as they are.
