@@ -44,17 +44,15 @@ constexpr std::size_t kLongestCard =
     foldedLength(kLongestFrame + kTextsOfACard * kLongestEntryText * cp437::kLongestGlyph);
 
 // Writes the content lines of one card into room made for the card at its
-// longest, folded. The texts of a plain entry need no escape and are
-// copied as they are; others are escaped and written as their glyphs.
+// longest, folded. The texts of a plain entry (plain) need no escape and
+// are copied as they are; others are escaped and written as their glyphs.
+// The choice is made once a card, not once a text.
+template <bool plain>
 class CardWriter {
  public:
   // line is room for a line to be folded.
-  CardWriter(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t)
-      : out_(out),
-        line_(line),
-        plain_(isPlainEntry<'\\', ',', ';'>(t)),
-        begin_(out.roomAtEnd(kLongestCard)),
-        to_(begin_) {}
+  CardWriter(ByteBuffer& out, ByteBuffer& line)
+      : out_(out), line_(line), begin_(out.roomAtEnd(kLongestCard)), to_(begin_) {}
 
   // Lines of the card's frame, as they are.
   void put(std::string_view lines) { to_ = putText(to_, lines); }
@@ -81,7 +79,7 @@ class CardWriter {
   void finish() { out_.grown(static_cast<std::size_t>(to_ - begin_)); }
 
  private:
-  void putValue(std::string_view text) { to_ = plain_ ? putText(to_, text) : putVcardText(to_, text); }
+  void putValue(std::string_view text) { to_ = plain ? putText(to_, text) : putVcardText(to_, text); }
 
   void putValue(const TextLines& text) {
     bool first = true;
@@ -108,15 +106,13 @@ class CardWriter {
 
   ByteBuffer& out_;
   ByteBuffer& line_;
-  const bool plain_;
   char* const begin_;
   char* to_;
 };
 
-}  // namespace
-
-void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
-  CardWriter card(out, line, t);
+template <bool plain>
+void writeCard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
+  CardWriter<plain> card(out, line);
   card.put("BEGIN:VCARD\r\nVERSION:3.0\r\n");
   if (t.firm) {
     card.property("N", kNone, kNone, kNone, kNone, kNone);
@@ -142,6 +138,16 @@ void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
   card.property("UID", t.uid);
   card.put("END:VCARD\r\n");
   card.finish();
+}
+
+}  // namespace
+
+void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
+  if (isPlainEntry<'\\', ',', ';'>(t)) {
+    writeCard<true>(out, line, t);
+  } else {
+    writeCard<false>(out, line, t);
+  }
 }
 
 }  // namespace addrlist
