@@ -26,7 +26,7 @@ bool needsQuotes(std::string_view text) {
 
 // The most bytes that text takes as a field: in quotes, each byte a doubled
 // quote or a glyph.
-std::size_t longestField(std::string_view text) { return 2 + text.size() * cp437::kLongestGlyph; }
+constexpr std::size_t longestField(std::size_t length) { return 2 + length * cp437::kLongestGlyph; }
 
 // Writes text in double quotes, its quotes doubled and every byte as its
 // glyph.
@@ -45,6 +45,18 @@ char* putField(char* to, std::string_view text) {
   if (isPlainWithout<'"', ','>(text)) return putText(to, text);
   return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
 }
+
+// Writes each text after a comma, with put.
+template <typename Put, typename... Texts>
+char* putAfterCommas(char* to, Put put, Texts... texts) {
+  ((*to++ = ',', to = put(to, texts)), ...);
+  return to;
+}
+
+constexpr std::size_t kColumnsAfterTheRecordNumber = 16;
+constexpr std::size_t kLongestRow = kLongestRecordNumber +
+                                    kColumnsAfterTheRecordNumber * (1 + longestField(kLongestEntryText)) +
+                                    kRowEnd.size();
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -90,7 +102,7 @@ std::string_view headingOf(const FieldLabels& labels, std::size_t i, std::string
 }  // namespace
 
 void appendCsvField(ByteBuffer& out, std::string_view text) {
-  char* const begin = out.roomAtEnd(longestField(text));
+  char* const begin = out.roomAtEnd(longestField(text.size()));
   out.grown(static_cast<std::size_t>(putField(begin, text) - begin));
 }
 
@@ -110,21 +122,16 @@ void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels) {
 }
 
 void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
-  const std::string_view fields[] = {t.kind,      t.name,          t.familyName, t.givenName, t.middleInitial,
-                                     t.line2,     t.line3,         t.street,     t.city,      t.state,
-                                     t.zipCode,   t.telephone,     t.accountNumber, t.comments, t.date,
-                                     t.uid};
   // The row is written in room made for it at its longest; the texts of a
   // plain entry, nearly all, are copied as they are.
-  const bool plain = isPlainEntry<'"', ','>(t);
-  std::size_t room = kLongestRecordNumber + kRowEnd.size();
-  for (const std::string_view field : fields) room += 1 + longestField(field);
-  char* const begin = out.roomAtEnd(room);
+  char* const begin = out.roomAtEnd(kLongestRow);
   char* to = std::to_chars(begin, begin + kLongestRecordNumber, t.recordNumber).ptr;
-  for (const std::string_view field : fields) {
-    *to++ = ',';
-    to = plain ? putText(to, field) : putField(to, field);
-  }
+  const auto putRow = [&](auto put) {
+    return putAfterCommas(to, put, t.kind, t.name, t.familyName, t.givenName, t.middleInitial, t.line2, t.line3,
+                          t.street, t.city, t.state, t.zipCode, t.telephone, t.accountNumber, t.comments, t.date,
+                          t.uid);
+  };
+  to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putField);
   to = putText(to, kRowEnd);
   out.grown(static_cast<std::size_t>(to - begin));
 }

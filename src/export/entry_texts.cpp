@@ -52,6 +52,7 @@ void fillFiveLineTexts(MasterRecordBytes record, EntryTexts& t) {
 
 void fillEntryTexts(std::uint64_t recordNumber, MasterRecordBytes record, const DisplayRecord& d, EntryTexts& t) {
   t.recordNumber = recordNumber;
+  t.record = record;
   t.kind = d.entryKind;
   t.firm = d.entryKind == "F";
   t.name = trimmedField(shownName(d));

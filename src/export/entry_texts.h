@@ -16,12 +16,18 @@
 
 namespace addrlist {
 
+// The longest text of an entry: the UID. Every other text is a field of at
+// most 31 bytes or made in a room no larger.
+inline constexpr std::size_t kLongestEntryText = kUidLength;
+
 struct EntryTexts {
   EntryTexts() = default;
   EntryTexts(const EntryTexts&) = delete;
   EntryTexts& operator=(const EntryTexts&) = delete;
 
   std::uint64_t recordNumber = 0;
+  // The record the texts are cut from.
+  MasterRecordBytes record{static_cast<const char*>(nullptr), kMasterRecordLength};
   std::string_view kind;
   // Kind "F": a firm, whose address and telephone are its work ones. Every
   // other entry exported (kind "L") is a person.
@@ -63,6 +69,8 @@ struct EntryTexts {
   std::array<char, 32> fullNameRoom;
   UidRoom uidRoom;
 };
+
+static_assert(sizeof(FieldRoom) <= kLongestEntryText && sizeof(EntryTexts::fullNameRoom) <= kLongestEntryText);
 
 // Sets every text of texts from record recordNumber, just read and
 // unpacked into d.

@@ -31,9 +31,16 @@ char* putHex(char* to, std::uint64_t value, int bytes) {
 
 }  // namespace
 
+// Eight bytes a step, then the rest one by one: the same hash, with an
+// eighth of the loop's own steps.
 std::uint64_t fnv1aHash(std::string_view bytes) {
   std::uint64_t hash = kFnvOffsetBasis;
-  for (const char ch : bytes) hash = (hash ^ static_cast<unsigned char>(ch)) * kFnvPrime;
+  const auto hashByte = [&hash](char ch) { hash = (hash ^ static_cast<unsigned char>(ch)) * kFnvPrime; };
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    for (std::size_t k = 0; k < 8; ++k) hashByte(bytes[at + k]);
+  }
+  for (; at < bytes.size(); ++at) hashByte(bytes[at]);
   return hash;
 }
 

@@ -7,24 +7,23 @@ namespace {
 
 constexpr std::size_t kBlock = 16;
 
-// texts side by side in room, then blanks up to a whole number of blocks.
-template <typename... Texts>
-std::optional<std::string_view> joined(JoinedEntryRoom& room, Texts... texts) {
-  const std::size_t length = (texts.size() + ...);
-  if (length > room.size() - kBlock) return std::nullopt;
-  char* to = room.data();
-  ((to = putText(to, texts)), ...);
-  std::memset(to, ' ', kBlock);
-  return std::string_view(room.data(), (length + kBlock - 1) / kBlock * kBlock);
+// The bytes of record from field first to the end of field last.
+std::string_view stretch(MasterRecordBytes record, RecordField first, RecordField last) {
+  return fieldOf(record, {first.position, last.position + last.width - first.position});
 }
 
 }  // namespace
 
-std::optional<std::string_view> joinedEntryTexts(const EntryTexts& t, JoinedEntryRoom& room) {
-  // The full name is made of the name's bytes (or is "Entry N"), and the
-  // UID of hexadecimal digits: neither needs a test of its own.
-  return joined(room, t.kind, t.name, t.familyName, t.givenName, t.middleInitial, t.line2, t.line3, t.street,
-                t.lastLine, t.city, t.state, t.zipCode, t.telephone, t.accountNumber, t.comments, t.date);
+std::string_view entrySourceBytes(const EntryTexts& t, EntrySourceRoom& room) {
+  const std::string_view lines = t.fiveLine ? stretch(t.record, FiveLineView::freeLine2, StandardView::userField1)
+                                            : stretch(t.record, StandardView::street, StandardView::userField1);
+  char* to = putText(room.data(), t.name);
+  to = putText(to, lines);
+  to = putText(to, fieldOf(t.record, StandardView::entryDate));
+  to = putText(to, fieldOf(t.record, StandardView::userField7));
+  std::memset(to, ' ', kBlock);
+  const auto length = static_cast<std::size_t>(to - room.data());
+  return {room.data(), (length + kBlock - 1) / kBlock * kBlock};
 }
 
 }  // namespace addrlist

@@ -1,11 +1,11 @@
 #pragma once
 // Whether the texts of an entry can all go out as they are. Nearly every
-// entry is plain ASCII with nothing to quote or escape; testing its texts
-// at once, joined, costs far less than testing each one by itself, and
-// such an entry is written with a plain copy of each text.
+// entry is plain ASCII with nothing to quote or escape. Its texts are cut
+// from a few stretches of its record and its name; those stretches, copied
+// side by side whole and tested at once, cost far less than every text
+// tested by itself, and such an entry is written with a plain copy of each
+// text.
 #include <array>
-#include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "export/entry_texts.h"
@@ -13,23 +13,23 @@
 
 namespace addrlist {
 
-// Room for the texts of an entry side by side and the blanks after them.
-// The fields of a record hold far less; texts that do not fit are never
-// called plain.
-using JoinedEntryRoom = std::array<char, 256>;
+// Room for the stretches side by side and the blanks after them.
+using EntrySourceRoom = std::array<char, 208>;
 
-// Every text of texts side by side in room, followed by blanks (plain and
-// no mark) up to a whole number of 16 bytes, which the test of many bytes
-// a step takes without a rest; nothing when they do not fit.
-std::optional<std::string_view> joinedEntryTexts(const EntryTexts& texts, JoinedEntryRoom& room);
+// The bytes that the texts of an entry are cut from, side by side in room:
+// the name; the record from the street (a five-line entry's second line) to
+// the comments; the date; the account number. Blanks follow (plain and no
+// mark) up to a whole number of 16 bytes, which the test of many bytes a
+// step takes without a rest. The other texts add to these bytes only
+// blanks, hyphens, slashes, "Entry N" and hexadecimal digits.
+std::string_view entrySourceBytes(const EntryTexts& texts, EntrySourceRoom& room);
 
 // True when every text of the entry is plain ASCII (32 to 126) and holds
 // none of marks.
 template <char... marks>
 bool isPlainEntry(const EntryTexts& texts) {
-  JoinedEntryRoom room;
-  const std::optional<std::string_view> joined = joinedEntryTexts(texts, room);
-  return joined && isPlainWithout<marks...>(*joined);
+  EntrySourceRoom room;
+  return isPlainWithout<marks...>(entrySourceBytes(texts, room));
 }
 
 }  // namespace addrlist

@@ -35,30 +35,24 @@ bool isEmpty(const TextLines& text) {
   return true;
 }
 
-// The most bytes that the texts of a card take, each byte at most a glyph
-// with its escape: the name is written in FN and ORG and the first line,
-// the lines of a five-line entry in the address and in its label.
-std::size_t longestTexts(const EntryTexts& t) {
-  const std::size_t bytes = t.fullName.size() + 2 * t.name.size() + t.familyName.size() + t.givenName.size() +
-                            t.middleInitial.size() + 2 * (t.line2.size() + t.line3.size() + t.street.size()) +
-                            t.lastLine.size() + t.city.size() + t.state.size() + t.zipCode.size() +
-                            t.telephone.size() + t.comments.size() + t.accountNumber.size() + t.date.size() +
-                            t.uid.size();
-  return bytes * cp437::kLongestGlyph;
-}
+// The most bytes that a card takes: its frame and its texts, each text at
+// most kLongestEntryText bytes and each byte at most a glyph or an escaped
+// byte; the name is written in FN, ORG and the label, the lines of a
+// five-line entry in the address and in its label.
+constexpr std::size_t kTextsOfACard = 22;
+constexpr std::size_t kLongestCard =
+    foldedLength(kLongestFrame + kTextsOfACard * kLongestEntryText * cp437::kLongestGlyph);
 
 // Writes the content lines of one card into room made for the card at its
-// longest, folded. The texts of a plain entry need no escape and are
-// copied as they are; others are escaped and written as their glyphs.
+// longest, folded. The texts of a plain entry (plain) need no escape and
+// are copied as they are; others are escaped and written as their glyphs.
+// The choice is made once a card, not once a text.
+template <bool plain>
 class CardWriter {
  public:
   // line is room for a line to be folded.
-  CardWriter(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t)
-      : out_(out),
-        line_(line),
-        plain_(isPlainEntry<'\\', ',', ';'>(t)),
-        begin_(out.roomAtEnd(foldedLength(kLongestFrame + longestTexts(t)))),
-        to_(begin_) {}
+  CardWriter(ByteBuffer& out, ByteBuffer& line)
+      : out_(out), line_(line), begin_(out.roomAtEnd(kLongestCard)), to_(begin_) {}
 
   // Lines of the card's frame, as they are.
   void put(std::string_view lines) { to_ = putText(to_, lines); }
@@ -85,7 +79,7 @@ class CardWriter {
   void finish() { out_.grown(static_cast<std::size_t>(to_ - begin_)); }
 
  private:
-  void putValue(std::string_view text) { to_ = plain_ ? putText(to_, text) : putVcardText(to_, text); }
+  void putValue(std::string_view text) { to_ = plain ? putText(to_, text) : putVcardText(to_, text); }
 
   void putValue(const TextLines& text) {
     bool first = true;
@@ -112,15 +106,13 @@ class CardWriter {
 
   ByteBuffer& out_;
   ByteBuffer& line_;
-  const bool plain_;
   char* const begin_;
   char* to_;
 };
 
-}  // namespace
-
-void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
-  CardWriter card(out, line, t);
+template <bool plain>
+void writeCard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
+  CardWriter<plain> card(out, line);
   card.put("BEGIN:VCARD\r\nVERSION:3.0\r\n");
   if (t.firm) {
     card.property("N", kNone, kNone, kNone, kNone, kNone);
@@ -146,6 +138,16 @@ void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
   card.property("UID", t.uid);
   card.put("END:VCARD\r\n");
   card.finish();
+}
+
+}  // namespace
+
+void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
+  if (isPlainEntry<'\\', ',', ';'>(t)) {
+    writeCard<true>(out, line, t);
+  } else {
+    writeCard<false>(out, line, t);
+  }
 }
 
 }  // namespace addrlist

@@ -13,6 +13,15 @@ TEST(EntryUid, TheHashIsFnv1aOf64Bits) {
   EXPECT_EQ(fnv1aHash(""), 0xcbf29ce484222325u);
   EXPECT_EQ(fnv1aHash("a"), 0xaf63dc4c8601ec8cu);
   EXPECT_EQ(fnv1aHash("foobar"), 0x85944171f73967e8u);
+  EXPECT_EQ(fnv1aHash("chongo was here!\n"), 0x46810940eff5f915u);
+}
+
+// Texts of whole steps of eight bytes and with a rest, as Python's loop of
+// the published recipe gives them.
+TEST(EntryUid, TheHashTakesEveryByteOfLongerTexts) {
+  EXPECT_EQ(fnv1aHash("abcdefgh"), 0x25da8c1836a8d66du);
+  EXPECT_EQ(fnv1aHash("abcdefghi"), 0xfb321124e0e3a8ccu);
+  EXPECT_EQ(fnv1aHash("FISHER MICHAEL R         "), 0x5dfb3fe47efe8eb9u);
 }
 
 // The values are those that the recipe of the documentation gives in

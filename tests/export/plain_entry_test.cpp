@@ -2,93 +2,95 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "data/display_record.h"
+#include "support/master_records.h"
 
 namespace addrlist {
 namespace {
 
-using TextMember = std::string_view EntryTexts::*;
+// A person with every field that the export writes, all plain.
+RecordBuilder plainPerson() {
+  return test_support::personRecord("FISHE\xac" "MICHAE\xa6" "R")
+      .put(StandardView::street, "3069 PINE LANE")
+      .put(StandardView::city, "RALEIGH")
+      .put(StandardView::state, "NC")
+      .put(StandardView::zipCode, "276471234")
+      .put(StandardView::areaCode, "919")
+      .put(StandardView::phoneNumber, "9846062")
+      .put(StandardView::userField1, "Old friend")
+      .put(StandardView::entryDate, "120298")
+      .put(StandardView::userField7, "AC977137");
+}
 
-// Every text that the export writes, each set to a plain text of its own.
-void fillPlain(EntryTexts& t) {
-  t.kind = "L";
-  t.name = "FISHER MICHAEL R";
-  t.familyName = "FISHER";
-  t.givenName = "MICHAEL";
-  t.middleInitial = "R";
-  t.line2 = "PARISH OFFICE";
-  t.line3 = "SUITE 4";
-  t.street = "3069 PINE LANE";
-  t.lastLine = "RALEIGH NC 27647";
-  t.city = "RALEIGH";
-  t.state = "NC";
-  t.zipCode = "27647-1234";
-  t.telephone = "919-984-6062";
-  t.accountNumber = "AC977137";
-  t.comments = "Old friend";
-  t.date = "12/02/98";
+RecordBuilder plainFirm() { return test_support::plainRecord('F', "CASCADE DENTAL GROUP"); }
+
+RecordBuilder plainFiveLineEntry() {
+  return test_support::plainRecord('F', "")
+      .put(FiveLineView::freeLine1, "THE REVEREND JAMES A. WHITTAKER")
+      .put(FiveLineView::freeLine2, "ST. MARK'S EPISCOPAL CHURCH")
+      .put(FiveLineView::freeLine3, "PARISH OFFICE")
+      .put(FiveLineView::freeLine4, "6903 PINE LANE APT 9")
+      .put(FiveLineView::freeLine5, "LEXINGTON KY 40504-6874")
+      .put(StandardView::layoutMarker, '\x1c');
+}
+
+bool isPlainCsvEntry(const RecordBuilder& record) {
+  MasterRecordBuffer buffer{};
+  std::copy(record.bytes().begin(), record.bytes().end(), buffer.begin());
+  DisplayRecord display;
+  unpackRecord(buffer, display);
+  EntryTexts texts;
+  fillEntryTexts(7, buffer, display, texts);
+  return isPlainEntry<'"', ','>(texts);
 }
 
 TEST(PlainEntry, AnEntryIsPlainWhenEveryTextIs) {
-  EntryTexts texts;
-  fillPlain(texts);
-  EXPECT_TRUE((isPlainEntry<'"', ','>(texts)));
+  EXPECT_TRUE(isPlainCsvEntry(plainPerson()));
+  EXPECT_TRUE(isPlainCsvEntry(plainFirm()));
+  EXPECT_TRUE(isPlainCsvEntry(plainFiveLineEntry()));
 }
 
-TEST(PlainEntry, AnOddByteOrAMarkInAnyOneTextMakesItNotPlain) {
+TEST(PlainEntry, AnOddByteOrAMarkInAnyFieldThatIsWrittenMakesItNotPlain) {
   const struct {
-    const char* name;
-    TextMember member;
-  } members[] = {
-      {"kind", &EntryTexts::kind},
-      {"name", &EntryTexts::name},
-      {"family name", &EntryTexts::familyName},
-      {"given name", &EntryTexts::givenName},
-      {"middle initial", &EntryTexts::middleInitial},
-      {"line 2", &EntryTexts::line2},
-      {"line 3", &EntryTexts::line3},
-      {"street", &EntryTexts::street},
-      {"last line", &EntryTexts::lastLine},
-      {"city", &EntryTexts::city},
-      {"state", &EntryTexts::state},
-      {"ZIP code", &EntryTexts::zipCode},
-      {"telephone", &EntryTexts::telephone},
-      {"account number", &EntryTexts::accountNumber},
-      {"comments", &EntryTexts::comments},
-      {"date", &EntryTexts::date},
+    const char* what;
+    RecordBuilder record;
+    RecordField field;
+  } cases[] = {
+      {"a person's name key", plainPerson(), StandardView::nameKey},
+      {"street", plainPerson(), StandardView::street},
+      {"city", plainPerson(), StandardView::city},
+      {"state", plainPerson(), StandardView::state},
+      {"ZIP code", plainPerson(), StandardView::zipCode},
+      {"area code", plainPerson(), StandardView::areaCode},
+      {"telephone number", plainPerson(), StandardView::phoneNumber},
+      {"comments", plainPerson(), StandardView::userField1},
+      {"date", plainPerson(), StandardView::entryDate},
+      {"account number", plainPerson(), StandardView::userField7},
+      {"a firm's name", plainFirm(), StandardView::nameKey},
+      {"line 1", plainFiveLineEntry(), FiveLineView::freeLine1},
+      {"line 2", plainFiveLineEntry(), FiveLineView::freeLine2},
+      {"line 3", plainFiveLineEntry(), FiveLineView::freeLine3},
+      {"line 4", plainFiveLineEntry(), FiveLineView::freeLine4},
+      {"line 5", plainFiveLineEntry(), FiveLineView::freeLine5},
+      {"a five-line entry's comments", plainFiveLineEntry(), StandardView::userField1},
   };
-  for (const auto& m : members) {
-    for (const std::string_view odd : {std::string_view("A,B"), std::string_view("\x82")}) {
-      EntryTexts texts;
-      fillPlain(texts);
-      texts.*m.member = odd;
-      EXPECT_FALSE((isPlainEntry<'"', ','>(texts))) << m.name << " holds " << odd;
+  for (const auto& c : cases) {
+    for (const char odd : {',', '"', '\x82', '\x1b'}) {
+      RecordBuilder record = c.record;
+      record.put(c.field, odd);
+      EXPECT_FALSE(isPlainCsvEntry(record)) << c.what << " holds byte " << static_cast<int>(odd);
     }
   }
 }
 
-TEST(PlainEntry, TextsTooLongForTheRoomAreNeverCalledPlain) {
-  const std::string longText(sizeof(JoinedEntryRoom), 'x');
-  EntryTexts texts;
-  fillPlain(texts);
-  texts.comments = longText;
-  EXPECT_FALSE((isPlainEntry<'"', ','>(texts)));
-}
-
-TEST(PlainEntry, TheJoinedTextsStandSideBySideInWholeBlocks) {
-  EntryTexts texts;
-  fillPlain(texts);
-  JoinedEntryRoom room;
-  const std::optional<std::string_view> joined = joinedEntryTexts(texts, room);
-  ASSERT_TRUE(joined);
-  const std::string all =
-      "LFISHER MICHAEL RFISHERMICHAELRPARISH OFFICESUITE 43069 PINE LANERALEIGH NC 27647RALEIGHNC27647-1234"
-      "919-984-6062AC977137Old friend12/02/98";
-  EXPECT_EQ(joined->size() % 16, 0u);
-  ASSERT_GE(joined->size(), all.size());
-  EXPECT_LT(joined->size() - all.size(), 16u);
-  EXPECT_EQ(joined->substr(0, all.size()), all);
-  EXPECT_EQ(joined->substr(all.size()), std::string(joined->size() - all.size(), ' '));
+TEST(PlainEntry, BytesOfFieldsThatAreNotWrittenDoNotCount) {
+  for (const RecordField field : {StandardView::otherText1, StandardView::otherText2, StandardView::userField2,
+                                  StandardView::userField3, StandardView::trailingField}) {
+    EXPECT_TRUE(isPlainCsvEntry(plainPerson().put(field, "\x82,")));
+  }
 }
 
 }  // namespace
