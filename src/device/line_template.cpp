@@ -20,15 +20,17 @@ LineTemplate::LineTemplate(const std::vector<std::string_view>& texts, std::init
 void LineTemplate::layOut(const std::vector<std::size_t>& lengths, std::initializer_list<Field> fields) {
   std::size_t start = 0;
   for (const std::size_t length : lengths) {
-    lines_.push_back({start, length, length});
+    lines_.push_back({start, length});
     start += length + 1;
     longest_ = std::max(longest_, length);
   }
+  if (lengths.empty()) throw std::invalid_argument("a line template has no lines");
+  lastLineMade_ = lengths.back();
   // The lines, the character after each and the blanks of the last block.
   chars_.assign(start + 15, ' ');
   const auto inside = [&](const Field& f) {
     return f.line >= 1 && static_cast<std::size_t>(f.line) <= lines_.size() && f.column >= 1 && f.width <= kWidestField &&
-           static_cast<std::size_t>(f.column) - 1 + f.width <= lines_[static_cast<std::size_t>(f.line - 1)].made;
+           static_cast<std::size_t>(f.column) - 1 + f.width <= lengths[static_cast<std::size_t>(f.line - 1)];
   };
   const auto apart = [](const Field& a, const Field& b) {
     return a.line != b.line || static_cast<std::size_t>(a.column) + a.width <= static_cast<std::size_t>(b.column) ||

@@ -31,8 +31,8 @@ class LineTemplate {
     std::size_t width;
   };
 
-  // Blank lines of these lengths with these fields, each inside its line
-  // and apart from the others; a field that is not throws.
+  // Blank lines of these lengths (at least one) with these fields, each
+  // inside its line and apart from the others; a field that is not throws.
   LineTemplate(std::initializer_list<std::size_t> lengths, std::initializer_list<Field> fields);
   // Lines of these characters, with fields as above.
   LineTemplate(const std::vector<std::string_view>& texts, std::initializer_list<Field> fields);
@@ -60,10 +60,7 @@ class LineTemplate {
   }
   // The last line ends after length characters, at most the length it was
   // made with; the fields past that keep their place.
-  void setLastLineLength(std::size_t length) {
-    Line& line = lines_.back();
-    line.length = std::min(length, line.made);
-  }
+  void setLastLineLength(std::size_t length) { lines_.back().length = std::min(length, lastLineMade_); }
 
   std::size_t lineCount() const { return lines_.size(); }
   // The line of this index (from 0).
@@ -82,7 +79,6 @@ class LineTemplate {
  private:
   struct Line {
     std::size_t start;
-    std::size_t made;  // the length it was made with
     std::size_t length;
   };
 
@@ -98,6 +94,8 @@ class LineTemplate {
 
   std::vector<char> chars_;
   std::vector<Line> lines_;
+  // The length the last line was made with.
+  std::size_t lastLineMade_ = 0;
   std::size_t longest_ = 0;
 };
 

@@ -152,6 +152,9 @@ void listFormat3(Run& run) {
   LaidOutHeading heading(run, kDateColumn, kLastColumn);
   const bool phoneSuppressed = telephoneSuppressed(run.context);
   LineTemplate row = makeRow(run);
+  // No step on resuming: a resumed telephone list goes on with its rows.
+  // Made once, not as a std::function for every row.
+  const std::function<void()> noResumeStep;
   for (;;) {
     const std::int64_t pageLastEntry = pageFirstEntry + kRowsPerPage - 1;
     for (std::int64_t rowEntry = pageFirstEntry; rowEntry <= pageLastEntry; ++rowEntry) {
@@ -165,7 +168,7 @@ void listFormat3(Run& run) {
         fillCellsOf(run, rowEntry + kRowsPerPage, phoneSuppressed, row.at(kRightName), row.at(kRightPhone));
       }
       run.channel().writeLines(row);
-      pollRunControl(run, nullptr);
+      pollRunControl(run, noResumeStep);
     }
     if (rightColumnEnded) finishListing(run);
     pageFirstEntry += 2 * kRowsPerPage;

@@ -51,7 +51,9 @@ LaidOutHeading::LaidOutHeading(const Run& run, int dateColumn, int lastColumn)
       page_{1, dateColumn + 5 + static_cast<int>(kDateLength), static_cast<std::size_t>(lastColumn - dateColumn) - 4 - kDateLength} {
   const LineComposer& composed = run.listing.headingLine;
   if (composed.startColumn() != 1 || composed.column() != 1) return;
-  lines_.emplace(linesOf(composed), std::initializer_list<LineTemplate::Field>{date_, page_});
+  const std::vector<std::string_view> lines = linesOf(composed);
+  if (lines.empty()) return;
+  lines_.emplace(lines, std::initializer_list<LineTemplate::Field>{date_, page_});
 }
 
 bool LaidOutHeading::write(Run& run) {

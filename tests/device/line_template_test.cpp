@@ -93,6 +93,7 @@ TEST(LineTemplate, AFieldOutsideItsLineOrOverAnotherIsRefused) {
       EXPECT_NO_THROW(make()) << c.what;
     }
   }
+  EXPECT_THROW(LineTemplate(std::vector<std::string_view>{}, {}), std::invalid_argument) << "no lines";
 }
 
 struct Printer {
