@@ -6,21 +6,32 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace addrlist {
 
 // True when a field holds blanks only (or nothing).
 bool allBlank(std::string_view field);
-// The same for a field of count characters, as a record holds it: a
-// length known when compiled, which the compiler tests without a call.
+// The same for a field of count characters (1 to 16), as a record holds
+// it: its first and its last word, which overlap where count is not twice
+// a word, each compared with a word of blanks (the same in any byte order).
 template <std::size_t count>
 bool blankField(const char* field) {
-  for (std::size_t k = 0; k < count; ++k) {
-    if (field[k] != ' ') return false;
+  static_assert(count >= 1 && count <= 16);
+  if constexpr (count == 1) {
+    return field[0] == ' ';
+  } else {
+    using Word = std::conditional_t<(count >= 8), std::uint64_t, std::conditional_t<(count >= 4), std::uint32_t, std::uint16_t>>;
+    constexpr auto kBlanks = static_cast<Word>(0x2020202020202020);
+    Word first;
+    Word last;
+    std::memcpy(&first, field, sizeof first);
+    std::memcpy(&last, field + count - sizeof last, sizeof last);
+    return first == kBlanks && last == kBlanks;
   }
-  return true;
 }
 
 // Room for the text of a printed field; the texts below are made in it,

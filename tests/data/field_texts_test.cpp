@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace addrlist {
 namespace {
 
@@ -31,6 +34,28 @@ TEST(FieldTexts, PartsOfOtherLengthsKeepThePattern) {
   EXPECT_EQ(dateText("1222", room), "12/22/");
   EXPECT_EQ(zipText("1234", room), "1234");
   EXPECT_EQ(zipText("1234567890", room), "1234567890");
+}
+
+// A field of any length a record holds is blank only when every one of its
+// characters is: a character that is not a blank, wherever it stands, is
+// seen (the words compared overlap or meet at every length).
+template <std::size_t count>
+void expectBlankOnlyWhenAllBlanks() {
+  std::string field(count, ' ');
+  EXPECT_TRUE(blankField<count>(field.data())) << count;
+  for (std::size_t at = 0; at < count; ++at) {
+    for (const char other : {'x', '\0', '\xa0'}) {
+      field[at] = other;
+      EXPECT_FALSE(blankField<count>(field.data())) << count << " characters, one other at " << at;
+      field[at] = ' ';
+    }
+  }
+}
+
+TEST(FieldTexts, ABlankFieldHasOnlyBlanks) {
+  [&]<std::size_t... count>(std::index_sequence<count...>) {
+    (expectBlankOnlyWhenAllBlanks<count + 1>(), ...);
+  }(std::make_index_sequence<16>());
 }
 
 }  // namespace
