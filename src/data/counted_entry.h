@@ -7,7 +7,8 @@ namespace addrlist {
 
 // True for a record of kind "L" or "F" whose status is "A" or "D".
 inline bool isCountedEntry(const DisplayRecord& d) {
-  return (d.kind == 'L' || d.kind == 'F') && (d.entryStatus == "A" || d.entryStatus == "D");
+  const char status = d.entryStatus[0];
+  return (d.kind == 'L' || d.kind == 'F') && (status == 'A' || status == 'D');
 }
 
 }  // namespace addrlist

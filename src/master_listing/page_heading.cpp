@@ -48,7 +48,8 @@ std::vector<std::string_view> linesOf(const LineComposer& composed) {
 // the left.
 LaidOutHeading::LaidOutHeading(const Run& run, int dateColumn, int lastColumn)
     : date_{1, dateColumn + 5, kDateLength},
-      page_{1, dateColumn + 5 + static_cast<int>(kDateLength), static_cast<std::size_t>(lastColumn - dateColumn) - 4 - kDateLength} {
+      page_{1, dateColumn + 5 + static_cast<int>(kDateLength), static_cast<std::size_t>(lastColumn - dateColumn) - 4 - kDateLength},
+      pageNumber_(0, kPageDigits) {
   const LineComposer& composed = run.listing.headingLine;
   if (composed.startColumn() != 1 || composed.column() != 1) return;
   const std::vector<std::string_view> lines = linesOf(composed);
@@ -58,15 +59,13 @@ LaidOutHeading::LaidOutHeading(const Run& run, int dateColumn, int lastColumn)
 
 bool LaidOutHeading::write(Run& run) {
   LineDevice& out = run.channel();
-  const RightAlignedNumber pageNumber(run.listing.pageNumber, kPageDigits);
-  const std::string_view number = pageNumber.text();
-  std::array<char, 64> page;
-  if (!lines_ || out.column() != 1 || page_.width > page.size() || kPage.size() + number.size() > page_.width) return false;
-  page.fill(' ');
-  const auto at = page.begin() + static_cast<std::ptrdiff_t>(page_.width - kPage.size() - number.size());
-  std::copy(number.begin(), number.end(), std::copy(kPage.begin(), kPage.end(), at));
+  pageNumber_.show(run.listing.pageNumber);
+  const std::string_view number = pageNumber_.text();
+  if (!lines_ || out.column() != 1 || kPage.size() + number.size() > page_.width) return false;
+  char* const page = lines_->at(page_);
+  std::fill_n(page, page_.width, ' ');
+  std::copy(number.begin(), number.end(), std::copy(kPage.begin(), kPage.end(), page + page_.width - kPage.size() - number.size()));
   lines_->put(date_, run.console.todayText());
-  lines_->put(page_, {page.data(), page_.width});
   out.writeLines(*lines_);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "device/line_composer.h"
 #include "device/line_device.h"
 #include "device/line_template.h"
+#include "device/number_text.h"
 #include "run/run.h"
 
 namespace addrlist {
@@ -46,6 +47,8 @@ class LaidOutHeading {
  private:
   LineTemplate::Field date_;
   LineTemplate::Field page_;
+  // The page numbers, counted up from page to page.
+  RightAlignedNumber pageNumber_;
   std::optional<LineTemplate> lines_;
 };
 
