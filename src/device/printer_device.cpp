@@ -95,7 +95,10 @@ void PrinterDevice::putLines(const LineTemplate& lines) {
   }
   const std::string_view text = lines.text();
   char* const to = pending_.roomAtEnd(text.size() + 15);
-  if (!cp437::copyBlocksIfPlain(to, text.data(), (text.size() + 15) / 16)) {
+  // The blocks that hold the text up to the last line end, whose place
+  // need not be copied.
+  const std::size_t blocks = (text.size() - 1 + 15) / 16;
+  if (!cp437::copyBlocksIfPlain(to, text.data(), blocks)) {
     LineDevice::putLines(lines);
     return;
   }

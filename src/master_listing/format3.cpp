@@ -91,8 +91,9 @@ LineTemplate makeRow(const Run& run) {
   return LineTemplate({length}, {kLeftName, kLeftPhone, kRightName, kRightPhone});
 }
 
-// Reads record n, unpacks it and fills its cells in the row.
-void fillCellsOf(Run& run, std::int64_t n, bool telephoneSuppressed, char* name, char* phone) {
+// Reads record n, unpacks it and fills its cells in the row. Inline, as
+// every entry's cells are filled so.
+inline void fillCellsOf(Run& run, std::int64_t n, bool telephoneSuppressed, char* name, char* phone) {
   readMasterRecord(run, static_cast<std::uint64_t>(n));
   unpackRecord(run.masterFile.record(), run.display);
   fillCells(run.display, telephoneSuppressed, name, phone);
@@ -127,12 +128,6 @@ TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& conte
   TelephoneCells cells;
   fillCells(d, telephoneSuppressed(context), cells.name.data(), cells.phone.data());
   return cells;
-}
-
-TelephoneCells buildTelephoneCells(Run& run, std::int64_t n) {
-  readMasterRecord(run, static_cast<std::uint64_t>(n));
-  unpackRecord(run.masterFile.record(), run.display);
-  return telephoneCellsOf(run.display, run.context);
 }
 
 void writeFormat3PageHeading(Run& run) {

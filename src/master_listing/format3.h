@@ -24,8 +24,6 @@ struct TelephoneCells {
 // screen.
 void writeFormat3PageHeading(Run& run);
 
-// Reads record n, unpacks it and builds its two cells.
-TelephoneCells buildTelephoneCells(Run& run, std::int64_t n);
 // The cells of the record just unpacked.
 TelephoneCells telephoneCellsOf(const DisplayRecord& d, const MenuContext& context);
 
