@@ -85,12 +85,8 @@ void PrinterDevice::putLineEnd() {
 // code-page-437 printer, which takes every byte as it is and ends a line
 // with two, takes each line by itself.
 void PrinterDevice::putLines(const LineTemplate& lines) {
-  const std::size_t count = lines.lineCount();
   if (encoding_ == PrinterEncoding::Cp437) {
-    for (std::size_t n = 0; n < count; ++n) {
-      pending_.append(lines.line(n));
-      pending_.append("\r\n", 2);
-    }
+    LineDevice::putLines(lines);
     return;
   }
   const std::string_view text = lines.text();
@@ -102,7 +98,7 @@ void PrinterDevice::putLines(const LineTemplate& lines) {
     LineDevice::putLines(lines);
     return;
   }
-  for (std::size_t n = 0; n < count; ++n) to[lines.lineEnd(n)] = '\n';
+  for (std::size_t n = 0; n < lines.lineCount(); ++n) to[lines.lineEnd(n)] = '\n';
   pending_.grown(text.size());
 }
 
