@@ -111,10 +111,9 @@ LineTemplate makeEntryLine() { return LineTemplate({78}, {kRecordNumber, kName, 
 // A record number of more than six digits is shown whole; the name then
 // follows after one blank, and the fields after it move on when it reaches
 // them. Such an entry is composed field by field.
-void composeEntryLine(Run& run, std::string_view recordNumberText, std::string_view name, std::string_view phone,
-                      LineComposer& line) {
-  const DisplayRecord& d = run.display;
-  run.channel().writeComposed(line, [&](LineComposer& entry) {
+void composeEntryLine(LineDevice& out, const DisplayRecord& d, std::string_view recordNumberText, std::string_view name,
+                      std::string_view phone, LineComposer& line) {
+  out.writeComposed(line, [&](LineComposer& entry) {
     entry.write(recordNumberText);
     if (entry.column() >= 8) {
       entry.writeBlanks(1);
@@ -128,13 +127,13 @@ void composeEntryLine(Run& run, std::string_view recordNumberText, std::string_v
 }
 
 // Fills the entry line and puts it out as one operation.
-void writeEntryLine(Run& run, std::string_view recordNumberText, LineTemplate& entry, LineComposer& line) {
-  const DisplayRecord& d = run.display;
+void writeEntryLine(LineDevice& out, const DisplayRecord& d, std::string_view recordNumberText, LineTemplate& entry,
+                    LineComposer& line) {
   const std::string_view name = d.kind == 'F' ? d.nameKey : d.convertedName;
   FieldRoom room;
   const std::string_view phone = phoneText(d.areaCode, d.phoneNumber, false, room);
   if (recordNumberText.size() > 6) {
-    composeEntryLine(run, recordNumberText, name, phone, line);
+    composeEntryLine(out, d, recordNumberText, name, phone, line);
     return;
   }
   entry.put(kRecordNumber, recordNumberText);
@@ -142,7 +141,7 @@ void writeEntryLine(Run& run, std::string_view recordNumberText, LineTemplate& e
   entry.put(kUserField7, d.userField7);
   entry.put(kPhone, phone);
   entry.put(kUserField1, d.userField1);
-  run.channel().writeLines(entry);
+  out.writeLines(entry);
 }
 
 void breakPage(Run& run, const Format1Columns& columns, LaidOutHeading& heading) {
@@ -194,6 +193,7 @@ void listFormat1(Run& run) {
   LineTemplate entry = makeEntryLine();
   LineComposer line;
   RightAlignedNumber recordNumber(listing.recordNumber, 5);
+  LineDevice& out = run.channel();
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishFormat1(run);
     unpackRecord(run.masterFile.record(), run.display);
@@ -202,7 +202,7 @@ void listFormat1(Run& run) {
     std::string_view recordNumberText = recordNumber.text();
     blankSuppressedFields(run, recordNumberText);
     if (run.display.kind != 'L' && run.display.kind != 'F') continue;
-    writeEntryLine(run, recordNumberText, entry, line);
+    writeEntryLine(out, run.display, recordNumberText, entry, line);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) breakPage(run, columns, heading);
   }

@@ -96,8 +96,7 @@ void putDate(LineTemplate& lines, const EntryLayout& layout, std::string_view da
 
 // Fills the entry's lines and puts them out as one operation.
 template <bool wide>
-void writeEntry(Run& run, EntryLines<wide>& entry) {
-  const DisplayRecord& d = run.display;
+void writeEntry(LineDevice& out, const DisplayRecord& d, EntryLines<wide>& entry) {
   FieldRoom dateRoom;
   const std::string_view date = dateText(d.entryDate, dateRoom);
   if (d.fiveLineLayout == 1) {
@@ -108,7 +107,7 @@ void writeEntry(Run& run, EntryLines<wide>& entry) {
     lines.put(l.city, d.city);
     lines.put(l.comment, d.userField1);
     putDate(lines, l, date);
-    run.channel().writeLines(lines);
+    out.writeLines(lines);
     return;
   }
   constexpr const EntryLayout& l = EntryLines<wide>::standardLayout;
@@ -123,7 +122,7 @@ void writeEntry(Run& run, EntryLines<wide>& entry) {
   lines.put(l.phone, phoneText(d.areaCode, d.phoneNumber, wide, phoneRoom));
   lines.put(l.comment, d.userField1);
   putDate(lines, l, date);
-  run.channel().writeLines(lines);
+  out.writeLines(lines);
 }
 
 // The columns of the date and the page number in the title lines.
@@ -202,12 +201,13 @@ template <bool wide>
   ListingRun& listing = run.listing;
   LaidOutHeading heading(run, wide ? kWideDateColumn : kDateColumn, wide ? kWideLastColumn : kLastColumn);
   EntryLines<wide> entry;
+  LineDevice& out = run.channel();
   for (;; ++listing.recordNumber) {
     if (!readMasterRecord(run, static_cast<std::uint64_t>(listing.recordNumber))) finishListing(run);
     unpackRecord(run.masterFile.record(), run.display);
     blankSuppressedFields(run);
     if (run.display.kind != 'L' && run.display.kind != 'F') continue;
-    writeEntry(run, entry);
+    writeEntry(out, run.display, entry);
     pollRunControl(run, resumeStep);
     if (++listing.lineCount == listing.linesPerPage) {
       listing.lineCount = 0;

@@ -150,6 +150,7 @@ void listFormat3(Run& run) {
   // No step on resuming: a resumed telephone list goes on with its rows.
   // Made once, not as a std::function for every row.
   const std::function<void()> noResumeStep;
+  LineDevice& out = run.channel();
   for (;;) {
     const std::int64_t pageLastEntry = pageFirstEntry + kRowsPerPage - 1;
     for (std::int64_t rowEntry = pageFirstEntry; rowEntry <= pageLastEntry; ++rowEntry) {
@@ -162,7 +163,7 @@ void listFormat3(Run& run) {
       } else {
         fillCellsOf(run, rowEntry + kRowsPerPage, phoneSuppressed, row.at(kRightName), row.at(kRightPhone));
       }
-      run.channel().writeLines(row);
+      out.writeLines(row);
       pollRunControl(run, noResumeStep);
     }
     if (rightColumnEnded) finishListing(run);
