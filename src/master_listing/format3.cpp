@@ -5,20 +5,19 @@
 
 #include "data/display_record.h"
 #include "data/field_texts.h"
-#include "device/array_filler.h"
 #include "device/copy_bytes.h"
 #include "device/shared_operations.h"
 #include "dialogs/run_control.h"
 #include "master_listing/master_file_reading.h"
 #include "master_listing/page_heading.h"
 #include "master_listing/suppression.h"
+#include "master_listing/telephone_cell.h"
 #include "run/run.h"
 
 namespace addrlist {
 namespace {
 
 constexpr std::size_t kNameCellWidth = 27;
-constexpr std::size_t kPhoneCellWidth = 12;
 constexpr std::int64_t kRowsPerPage = 50;
 
 bool telephoneSuppressed(const MenuContext& context) {
@@ -45,33 +44,6 @@ void fillNameCell(const DisplayRecord& d, char* cell) {
   const std::size_t length = third ? d.convertedName.size() : d.namePart1.size() + 1 + d.namePart2.size();
   copyBytes(cell, d.convertedName.data(), std::min(length, kNameCellWidth));
   if (d.namePart1.size() < kNameCellWidth) cell[d.namePart1.size()] = ',';
-}
-
-// The telephone cell of parts of other lengths than the record's, which no
-// record holds, in the same pattern.
-void fillOddPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
-  std::array<char, kPhoneCellWidth> text;
-  text.fill(' ');
-  ArrayFiller phone(text);
-  phone << areaCode << (allBlank(areaCode) ? ' ' : '/');
-  if (!allBlank(phoneNumber)) phone << phoneNumber.substr(0, 3) << "-" << phoneNumber.substr(3, 4);
-  std::memcpy(cell, text.data(), kPhoneCellWidth);
-}
-
-// The area code, a separator and the number, in the 12 characters at cell:
-// every character has its place, "212/555-1234".
-void fillPhoneCell(std::string_view areaCode, std::string_view phoneNumber, char* cell) {
-  if (areaCode.size() != 3 || phoneNumber.size() != 7) {
-    fillOddPhoneCell(areaCode, phoneNumber, cell);
-    return;
-  }
-  std::memset(cell, ' ', kPhoneCellWidth);
-  std::memcpy(cell, areaCode.data(), 3);
-  cell[3] = blankField<3>(areaCode.data()) ? ' ' : '/';
-  if (blankField<7>(phoneNumber.data())) return;
-  std::memcpy(cell + 4, phoneNumber.data(), 3);
-  cell[7] = '-';
-  std::memcpy(cell + 8, phoneNumber.data() + 3, 4);
 }
 
 void fillCells(const DisplayRecord& d, bool telephoneSuppressed, char* name, char* phone) {
