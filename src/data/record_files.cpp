@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace addrlist {
 namespace {
@@ -21,7 +22,7 @@ void RecordFiles::closeAll() {
 }
 
 RecordFiles::FileId RecordFiles::add(FileStore::Handle handle, std::size_t recordLength) {
-  files_.push_back(OpenFile{handle, recordLength, std::numeric_limits<std::uint64_t>::max() / recordLength, {}, 0, 0});
+  files_.emplace_back(std::in_place, handle, recordLength);
   return files_.size() - 1;
 }
 
@@ -56,40 +57,36 @@ bool RecordFiles::read(FileId id, std::uint64_t n, std::span<char> record) {
   }
   const std::size_t length = std::min(record.size(), file.recordLength);
   const std::uint64_t offset = (n - 1) * file.recordLength;
-  const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.block.size();
+  const bool cached = offset >= file.blockOffset && offset + file.recordLength <= file.blockOffset + file.blockSize;
   if (cached && length == record.size()) {
     // The usual case: a whole record of the block in hand.
-    std::memcpy(record.data(), file.block.data() + (offset - file.blockOffset), length);
+    std::memcpy(record.data(), file.block.get() + (offset - file.blockOffset), length);
     return true;
   }
   if (!cached) trap_.performStep([&] { readBlock(file, offset); });
   // A record that the file holds only in part gives the bytes it has, but
   // counts as past the end, as it does in the file's record count.
-  if (offset < file.blockOffset || offset - file.blockOffset >= file.block.size()) {
+  if (offset < file.blockOffset || offset - file.blockOffset >= file.blockSize) {
     std::fill(record.begin(), record.end(), '\0');
     return false;
   }
   const std::uint64_t start = offset - file.blockOffset;
-  const std::size_t available = static_cast<std::size_t>(std::min<std::uint64_t>(length, file.block.size() - start));
-  std::memcpy(record.data(), file.block.data() + start, available);
+  const std::size_t available = static_cast<std::size_t>(std::min<std::uint64_t>(length, file.blockSize - start));
+  std::memcpy(record.data(), file.block.get() + start, available);
   std::fill(record.begin() + static_cast<std::ptrdiff_t>(available), record.end(), '\0');
-  return start + file.recordLength <= file.block.size();
+  return start + file.recordLength <= file.blockSize;
 }
 
 void RecordFiles::readBlock(OpenFile& file, std::uint64_t offset) {
   const std::size_t want = std::max(blockBytes_ / file.recordLength, std::size_t{1}) * file.recordLength;
+  // Nothing is in hand after a failed read, not even the block before.
   file.blockRecords = 0;
-  file.block.resize(want);
-  try {
-    file.block.resize(store_.readAt(file.handle, offset, file.block.data(), want));
-  } catch (...) {
-    // Nothing is in hand after a failed read, not even the block before.
-    file.block.clear();
-    throw;
-  }
+  file.blockSize = 0;
+  if (!file.block) file.block = std::make_unique_for_overwrite<char[]>(want);
+  file.blockSize = store_.readAt(file.handle, offset, file.block.get(), want);
   file.blockOffset = offset;
   file.blockFirst = offset / file.recordLength + 1;
-  file.blockRecords = file.block.size() / file.recordLength;
+  file.blockRecords = file.blockSize / file.recordLength;
 }
 
 std::uint64_t RecordFiles::length(FileId id) {

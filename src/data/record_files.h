@@ -4,6 +4,8 @@
 // reading only; the system never writes its data files. Each operation is
 // one step for the error trap.
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,7 +60,7 @@ class RecordFiles {
       const OpenFile& file = *files_[id];
       const std::uint64_t inBlock = n - file.blockFirst;  // past the block's records when n is before them
       if (inBlock < file.blockRecords && spare.size() == file.recordLength) {
-        return {file.block.data() + inBlock * file.recordLength, true};
+        return {file.block.get() + inBlock * file.recordLength, true};
       }
     }
     return {spare.data(), read(id, n, spare)};
@@ -74,6 +76,9 @@ class RecordFiles {
 
  private:
   struct OpenFile {
+    OpenFile(FileStore::Handle opened, std::size_t length)
+        : handle(opened), recordLength(length), lastNumber(std::numeric_limits<std::uint64_t>::max() / length) {}
+
     FileStore::Handle handle;
     std::size_t recordLength;
     // The last record number whose bytes lie within 64-bit offsets: any
@@ -81,8 +86,10 @@ class RecordFiles {
     std::uint64_t lastNumber;
     // The block in hand: one read serves many records. It begins with a
     // record, and holds records blockFirst to blockFirst + blockRecords - 1
-    // whole.
-    std::vector<char> block;
+    // whole in its first blockSize bytes. Its room is made once and not
+    // set beforehand: each read fills what it takes.
+    std::unique_ptr<char[]> block;
+    std::size_t blockSize = 0;
     std::uint64_t blockOffset = 0;
     std::uint64_t blockFirst = 1;
     std::uint64_t blockRecords = 0;
