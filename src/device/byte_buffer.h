@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "device/copy_bytes.h"
 
@@ -24,18 +24,22 @@ namespace addrlist {
 
 class ByteBuffer {
  public:
-  ByteBuffer() : bytes_(kSlack + 256) {}
+  ByteBuffer() : bytes_(std::make_unique_for_overwrite<char[]>(kSlack + 256)), capacity_(kSlack + 256) {}
+  ByteBuffer(const ByteBuffer& other);
+  ByteBuffer& operator=(const ByteBuffer& other);
+  ByteBuffer(ByteBuffer&&) noexcept = default;
+  ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
 
   void clear() { size_ = 0; }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
-  std::string_view view() const { return {bytes_.data(), size_}; }
+  std::string_view view() const { return {bytes_.get(), size_}; }
   // Makes room for count bytes after the end at once.
   void reserve(std::size_t count) { reserveFor(count); }
   // Removes the first count bytes.
   void dropFront(std::size_t count) {
     count = std::min(count, size_);
-    std::memmove(bytes_.data(), bytes_.data() + count, size_ - count);
+    std::memmove(bytes_.get(), bytes_.get() + count, size_ - count);
     size_ -= count;
   }
 
@@ -43,13 +47,13 @@ class ByteBuffer {
   // the slack after them), then grown(written) with the number written.
   char* roomAtEnd(std::size_t count) {
     reserveFor(count);
-    return bytes_.data() + size_;
+    return bytes_.get() + size_;
   }
   void grown(std::size_t written) { size_ += written; }
 
   void append(const char* from, std::size_t count) {
     reserveFor(count);
-    copyBytes(bytes_.data() + size_, from, count);
+    copyBytes(bytes_.get() + size_, from, count);
     size_ += count;
   }
   void append(std::string_view text) { append(text.data(), text.size()); }
@@ -58,7 +62,7 @@ class ByteBuffer {
   // the room.
   void appendBlanksThen(std::size_t blanks, const char* from, std::size_t count) {
     reserveFor(blanks + count);
-    char* to = bytes_.data() + size_;
+    char* to = bytes_.get() + size_;
     fillBlanks(to, blanks);
     copyBytes(to + blanks, from, count);
     size_ += blanks + count;
@@ -68,7 +72,7 @@ class ByteBuffer {
   // copied over them.
   char* appendBlanks(std::size_t count) {
     reserveFor(count);
-    char* const at = bytes_.data() + size_;
+    char* const at = bytes_.get() + size_;
     fillBlanks(at, count);
     size_ += count;
     return at;
@@ -85,12 +89,14 @@ class ByteBuffer {
   }
 
   void reserveFor(std::size_t count) {
-    if (size_ + count + kSlack > bytes_.size()) grow(count);
+    if (size_ + count + kSlack > capacity_) grow(count);
   }
   // Out of line, so that the inline appends stay small.
   void grow(std::size_t count);
 
-  std::vector<char> bytes_;
+  // The room, made without setting its bytes: only those written are read.
+  std::unique_ptr<char[]> bytes_;
+  std::size_t capacity_;
   std::size_t size_ = 0;
 };
 

@@ -37,5 +37,24 @@ TEST(ByteBuffer, WritesInPlaceAndDropsFromTheFront) {
   EXPECT_TRUE(buffer.empty());
 }
 
+// A copy holds the same bytes in a room of its own: what is written to
+// one afterwards is not in the other.
+TEST(ByteBuffer, ACopyHasTheBytesInARoomOfItsOwn) {
+  ByteBuffer original;
+  original.append(std::string(600, 'a'));
+  ByteBuffer copy(original);
+  ByteBuffer assigned;
+  assigned.append("old", 3);
+  assigned = original;
+  original.append("b", 1);
+  copy.append("c", 1);
+  EXPECT_EQ(original.view(), std::string(600, 'a') + "b");
+  EXPECT_EQ(copy.view(), std::string(600, 'a') + "c");
+  EXPECT_EQ(assigned.view(), std::string(600, 'a'));
+  const ByteBuffer& same = assigned;
+  assigned = same;
+  EXPECT_EQ(assigned.view(), std::string(600, 'a'));
+}
+
 }  // namespace
 }  // namespace addrlist
