@@ -22,7 +22,7 @@ void RecordFiles::closeAll() {
 }
 
 RecordFiles::FileId RecordFiles::add(FileStore::Handle handle, std::size_t recordLength) {
-  files_.emplace_back(std::in_place, handle, recordLength);
+  files_.push_back(std::make_unique<OpenFile>(handle, recordLength));
   return files_.size() - 1;
 }
 

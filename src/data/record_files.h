@@ -102,7 +102,10 @@ class RecordFiles {
 
   FileStore& store_;
   TrapSlot& trap_;
-  std::vector<std::optional<OpenFile>> files_;
+  // The open files by FileId, held by pointers: a listing looks one up
+  // for every record, and the size of a list of pointers is had without
+  // the division that one of whole files takes.
+  std::vector<std::unique_ptr<OpenFile>> files_;
   std::size_t blockBytes_;
 };
 
