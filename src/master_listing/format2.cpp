@@ -57,20 +57,19 @@ void blankSuppressedFields(Run& run) {
 // ends with a blank in the column before the date's.
 struct EntryLayout {
   LineTemplate::Field name, street, city, state, zip, phone, comment, date;
-  int lastLine;
   std::size_t lengthWithDate;
   std::size_t lengthWithoutDate;
 };
 
 // A standard entry: two lines on 80 columns, one on 132.
 constexpr EntryLayout kStandard80{{1, 1, 29}, {1, 30, 31}, {1, 62, 16}, {1, 79, 2}, {2, 26, 10},
-                                  {2, 38, 14}, {2, 54, 17}, {2, 73, 8}, 2, 80, 73};
+                                  {2, 38, 14}, {2, 54, 17}, {2, 73, 8}, 80, 73};
 constexpr EntryLayout kStandard132{{1, 1, 28},  {1, 29, 31},  {1, 61, 16},  {1, 80, 2}, {1, 83, 10},
-                                   {1, 94, 12}, {1, 107, 17}, {1, 125, 8}, 1, 132, 124};
+                                   {1, 94, 12}, {1, 107, 17}, {1, 125, 8}, 132, 124};
 // A five-line entry: its first free line as the name, its fourth and fifth
 // as street and city; it has no state, ZIP code or telephone number.
-constexpr EntryLayout kFiveLine80{{1, 1, 37}, {1, 38, 31}, {2, 15, 31}, {}, {}, {}, {2, 54, 17}, {2, 73, 8}, 2, 80, 73};
-constexpr EntryLayout kFiveLine132{{1, 1, 35}, {1, 36, 31}, {1, 71, 31}, {}, {}, {}, {1, 107, 17}, {1, 125, 8}, 1, 132, 124};
+constexpr EntryLayout kFiveLine80{{1, 1, 37}, {1, 38, 31}, {2, 15, 31}, {}, {}, {}, {2, 54, 17}, {2, 73, 8}, 80, 73};
+constexpr EntryLayout kFiveLine132{{1, 1, 35}, {1, 36, 31}, {1, 71, 31}, {}, {}, {}, {1, 107, 17}, {1, 125, 8}, 132, 124};
 
 // The lines of the two layouts, laid out once for the listing's line width.
 template <bool wide>
