@@ -7,7 +7,9 @@
 #include <string>
 
 #include "device/cp437.h"
+#include "export/csv_record_rows.h"
 #include "export/plain_entry.h"
+#include "export/plain_record.h"
 #include "export/plain_text.h"
 #include "export/trimmed_field.h"
 
@@ -134,6 +136,16 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
   to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putField);
   to = putText(to, kRowEnd);
   out.grown(static_cast<std::size_t>(to - begin));
+}
+
+void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                    const DisplayRecord& d, EntryTexts& texts) {
+  if (isPlainRecord<'"', ','>(record, d)) {
+    appendPlainCsvRow(out, number, record, d);
+    return;
+  }
+  fillEntryTexts(number.number(), record, d, texts);
+  appendCsvRow(out, texts);
 }
 
 }  // namespace addrlist

@@ -6,6 +6,7 @@
 #include "data/field_labels.h"
 #include "device/byte_buffer.h"
 #include "export/entry_texts.h"
+#include "export/record_number_texts.h"
 
 namespace addrlist {
 
@@ -24,5 +25,12 @@ void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels);
 // 2 and 3, street, city, state, ZIP code, telephone, account number,
 // comments, date and UID.
 void appendCsvRow(ByteBuffer& out, const EntryTexts& texts);
+
+// The row of the entry just unpacked into d, whose record number number
+// holds: straight from the record's fields when it is plain and of the
+// usual layout, as nearly every entry is, else from its texts, made in
+// texts.
+void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                    const DisplayRecord& d, EntryTexts& texts);
 
 }  // namespace addrlist

@@ -1,0 +1,62 @@
+#include "export/csv_record_rows.h"
+
+#include "export/entry_uid.h"
+#include "export/padded_fields.h"
+#include "export/plain_text.h"
+#include "export/record_field_texts.h"
+
+namespace addrlist {
+namespace {
+
+// The most a row takes: the record number, the fields at their whole
+// widths (a kind L name and its pieces at most twice the name key and
+// three blanks), the UID, the commas and the line end come to under 300.
+constexpr std::size_t kLongestRow = 512;
+
+// The name, then the family name, given name and middle initial of kind L.
+char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
+  if (d.kind != 'L') return putText(putField<StandardView::nameKey>(to, record), ",,,");
+  to = putUnpadded(to, d.convertedName);
+  *to++ = ',';
+  to = putUnpadded(to, d.namePart1);
+  *to++ = ',';
+  to = putUnpadded(to, d.namePart2);
+  *to++ = ',';
+  return putUnpadded(to, d.namePart3);
+}
+
+}  // namespace
+
+void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                       const DisplayRecord& d) {
+  char* const begin = out.roomAtEnd(kLongestRow);
+  char* to = putText(begin, number.decimal());
+  *to++ = ',';
+  *to++ = record[0];
+  *to++ = ',';
+  to = putNames(to, record, d);
+  // Lines 2 and 3 are empty: they belong to five-line entries.
+  to = putText(to, ",,,");
+  to = putField<StandardView::street>(to, record);
+  *to++ = ',';
+  to = putField<StandardView::city>(to, record);
+  *to++ = ',';
+  to = putField<StandardView::state>(to, record);
+  *to++ = ',';
+  to = putZipCode(to, record);
+  *to++ = ',';
+  to = putTelephone(to, record);
+  *to++ = ',';
+  to = putField<StandardView::userField7>(to, record);
+  *to++ = ',';
+  to = putField<StandardView::userField1>(to, record);
+  *to++ = ',';
+  to = putDate(to, record);
+  *to++ = ',';
+  to = putUidHashPart(to, fnv1aHashOf<StandardView::nameKey.width>(fieldBytes<StandardView::nameKey>(record)));
+  to = putText(to, number.uidPart());
+  to = putText(to, "\r\n");
+  out.grown(static_cast<std::size_t>(to - begin));
+}
+
+}  // namespace addrlist

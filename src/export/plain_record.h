@@ -1,0 +1,113 @@
+#pragma once
+// Whether an entry can be written straight from its record's fields. Nearly
+// every entry is of the usual layout (not five lines) and plain ASCII with
+// nothing to quote or escape; its fields are then copied whole from the
+// record. The test looks at the record's bytes in place: its name, the
+// stretch from the street to the comments, its date and its account
+// number, and no byte of a field that is not written.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "data/display_record.h"
+#include "data/master_file.h"
+
+namespace addrlist {
+
+// Bytes tested a block at a time, lane by lane: lane k of the block is
+// marked when its byte is not plain (32 to 126) or is one of marks. The
+// lanes of all the blocks are looked at once, at the end; a test without a
+// sum over the lanes of each block is one that the compiler makes on the
+// whole block at once.
+template <char... marks>
+class OddBytes {
+ public:
+  static constexpr std::size_t kBlock = 16;
+
+  // Tests count bytes (at most a block) at bytes, in the first lanes.
+  template <std::size_t count = kBlock>
+  void testBlock(const char* bytes) {
+    static_assert(count <= kBlock);
+    for (std::size_t k = 0; k < count; ++k) lanes_[k] |= isOdd(bytes[k]);
+  }
+
+  // Tests range in whole blocks: the last one ends where the range ends
+  // and may go over bytes that the one before it tested. A range shorter
+  // than a block is tested byte by byte.
+  void testRange(std::string_view range) {
+    if (range.size() < kBlock) {
+      for (std::size_t k = 0; k < range.size(); ++k) lanes_[k] |= isOdd(range[k]);
+      return;
+    }
+    const char* const last = range.data() + range.size() - kBlock;
+    for (const char* block = range.data(); block < last; block += kBlock) testBlock(block);
+    testBlock(last);
+  }
+
+  // True when no lane is marked: its two halves, taken as two numbers,
+  // are both 0.
+  bool none() const {
+    std::uint64_t half[2];
+    std::memcpy(half, lanes_.data(), sizeof half);
+    return (half[0] | half[1]) == 0;
+  }
+
+ private:
+  // Less 32, the plain bytes are 0 to 94 and all others above, unsigned.
+  static unsigned char isOdd(char ch) {
+    return static_cast<unsigned char>(static_cast<unsigned char>(ch - 32) > 126 - 32) | ((ch == marks) | ...);
+  }
+
+  std::array<unsigned char, kBlock> lanes_{};
+  static_assert(sizeof(lanes_) == 2 * sizeof(std::uint64_t));
+};
+
+// The bytes of a field as the record holds them.
+template <RecordField field>
+const char* fieldBytes(MasterRecordBytes record) {
+  return record.data() + field.position - 1;
+}
+
+// The name as the plain test takes it: a kind L name shorter than a block
+// with the bytes after it in the room it is decoded in, which can only make
+// the test stricter.
+inline std::string_view nameToTest(const DisplayRecord& d) {
+  if (d.kind != 'L') return d.nameKey;
+  if (d.convertedName.size() >= OddBytes<>::kBlock) return d.convertedName;
+  return {d.decodedName.data(), OddBytes<>::kBlock};
+}
+
+// The date and the account number side by side, blanks after them: one
+// block for the plain test in place of two short stretches of the record.
+inline std::array<char, OddBytes<>::kBlock> dateAndAccountNumber(MasterRecordBytes record) {
+  constexpr std::size_t kDate = StandardView::entryDate.width;
+  constexpr std::size_t kAccountNumber = StandardView::userField7.width;
+  static_assert(kDate + kAccountNumber <= OddBytes<>::kBlock);
+  std::array<char, OddBytes<>::kBlock> block;
+  block.fill(' ');
+  std::memcpy(block.data(), fieldBytes<StandardView::entryDate>(record), kDate);
+  std::memcpy(block.data() + kDate, fieldBytes<StandardView::userField7>(record), kAccountNumber);
+  return block;
+}
+
+// True when the entry, unpacked into d, is of the usual layout and every
+// byte that its texts are made of is plain ASCII and none of marks. Its
+// other texts add to these bytes only blanks, hyphens, slashes, "Entry N"
+// and hexadecimal digits.
+template <char... marks>
+bool isPlainRecord(MasterRecordBytes record, const DisplayRecord& d) {
+  if (d.fiveLineLayout == 1) return false;
+  static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
+  const std::string_view streetToComments(fieldBytes<StandardView::street>(record),
+                                          StandardView::userField1.position + StandardView::userField1.width -
+                                              StandardView::street.position);
+  OddBytes<marks...> odd;
+  odd.testRange(nameToTest(d));
+  odd.testRange(streetToComments);
+  odd.testBlock(dateAndAccountNumber(record).data());
+  return odd.none();
+}
+
+}  // namespace addrlist
