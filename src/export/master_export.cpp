@@ -56,8 +56,7 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
     if (request.format == ExportFormat::csv) {
       appendCsvEntry(out, number, bytes, display, texts);
     } else {
-      fillEntryTexts(n, bytes, display, texts);
-      appendVcard(out, line, texts);
+      appendVcardEntry(out, line, number, bytes, display, texts);
     }
     output.writeIfFull();
   }

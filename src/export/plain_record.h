@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "data/display_record.h"
 #include "data/master_file.h"
@@ -25,25 +26,40 @@ template <char... marks>
 class OddBytes {
  public:
   static constexpr std::size_t kBlock = 16;
+  using Lanes = std::array<unsigned char, kBlock>;
 
   // Tests count bytes (at most a block) at bytes, in the first lanes.
   template <std::size_t count = kBlock>
   void testBlock(const char* bytes) {
     static_assert(count <= kBlock);
-    for (std::size_t k = 0; k < count; ++k) lanes_[k] |= isOdd(bytes[k]);
+    Lanes odd{};
+    for (std::size_t k = 0; k < count; ++k) odd[k] = isNotPlain(bytes[k]);
+    // A pass for each mark: tested all at once, byte by byte, the compiler
+    // makes a table lookup of them that it cannot do a block at a time.
+    (markBytesEqualTo<count, marks>(odd, bytes), ...);
+    for (std::size_t k = 0; k < kBlock; ++k) lanes_[k] |= odd[k];
   }
 
-  // Tests range in whole blocks: the last one ends where the range ends
-  // and may go over bytes that the one before it tested. A range shorter
-  // than a block is tested byte by byte.
-  void testRange(std::string_view range) {
-    if (range.size() < kBlock) {
-      for (std::size_t k = 0; k < range.size(); ++k) lanes_[k] |= isOdd(range[k]);
-      return;
-    }
-    const char* const last = range.data() + range.size() - kBlock;
-    for (const char* block = range.data(); block < last; block += kBlock) testBlock(block);
-    testBlock(last);
+  // Tests the size bytes at bytes (at least a block) in whole blocks: the
+  // last one ends where they end and may go over bytes that the one before
+  // it tested. The blocks are written out one after the other, as the
+  // compiler tests a block at once only outside a loop.
+  template <std::size_t size>
+  void testStretch(const char* bytes) {
+    static_assert(size >= kBlock);
+    [&]<std::size_t... block>(std::index_sequence<block...>) {
+      (testBlock(bytes + block * kBlock), ...);
+    }(std::make_index_sequence<(size - 1) / kBlock>());
+    testBlock(bytes + size - kBlock);
+  }
+
+  // Tests a text of at most two blocks: its first block and, when it is
+  // longer than one, the block that ends where it ends. A text shorter than
+  // a block must have room for a block, whose bytes after the text are
+  // tested too.
+  void testShortText(std::string_view text) {
+    testBlock(text.data());
+    if (text.size() > kBlock) testBlock(text.data() + text.size() - kBlock);
   }
 
   // True when no lane is marked: its two halves, taken as two numbers,
@@ -56,11 +72,14 @@ class OddBytes {
 
  private:
   // Less 32, the plain bytes are 0 to 94 and all others above, unsigned.
-  static unsigned char isOdd(char ch) {
-    return static_cast<unsigned char>(static_cast<unsigned char>(ch - 32) > 126 - 32) | ((ch == marks) | ...);
+  static unsigned char isNotPlain(char ch) { return static_cast<unsigned char>(ch - 32) > 126 - 32; }
+
+  template <std::size_t count, char mark>
+  static void markBytesEqualTo(Lanes& odd, const char* bytes) {
+    for (std::size_t k = 0; k < count; ++k) odd[k] |= bytes[k] == mark;
   }
 
-  std::array<unsigned char, kBlock> lanes_{};
+  Lanes lanes_{};
   static_assert(sizeof(lanes_) == 2 * sizeof(std::uint64_t));
 };
 
@@ -70,9 +89,9 @@ const char* fieldBytes(MasterRecordBytes record) {
   return record.data() + field.position - 1;
 }
 
-// The name as the plain test takes it: a kind L name shorter than a block
-// with the bytes after it in the room it is decoded in, which can only make
-// the test stricter.
+// The name as the plain test takes it: a kind L name (at most the name key
+// and two blanks) shorter than a block with the bytes after it in the room
+// it is decoded in, which can only make the test stricter.
 inline std::string_view nameToTest(const DisplayRecord& d) {
   if (d.kind != 'L') return d.nameKey;
   if (d.convertedName.size() >= OddBytes<>::kBlock) return d.convertedName;
@@ -100,12 +119,11 @@ template <char... marks>
 bool isPlainRecord(MasterRecordBytes record, const DisplayRecord& d) {
   if (d.fiveLineLayout == 1) return false;
   static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
-  const std::string_view streetToComments(fieldBytes<StandardView::street>(record),
-                                          StandardView::userField1.position + StandardView::userField1.width -
-                                              StandardView::street.position);
+  constexpr std::size_t kStreetToComments =
+      StandardView::userField1.position + StandardView::userField1.width - StandardView::street.position;
   OddBytes<marks...> odd;
-  odd.testRange(nameToTest(d));
-  odd.testRange(streetToComments);
+  odd.testShortText(nameToTest(d));
+  odd.template testStretch<kStreetToComments>(fieldBytes<StandardView::street>(record));
   odd.testBlock(dateAndAccountNumber(record).data());
   return odd.none();
 }

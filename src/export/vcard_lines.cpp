@@ -37,4 +37,12 @@ char* putFoldedLine(char* to, std::string_view line) {
   return putText(to, kVcardLineEnd);
 }
 
+char* endContentLine(char* line, char* to, ByteBuffer& room) {
+  const auto length = static_cast<std::size_t>(to - line);
+  if (length <= kLongestVcardLine) return putText(to, kVcardLineEnd);
+  room.clear();
+  room.append(line, length);
+  return putFoldedLine(line, room.view());
+}
+
 }  // namespace addrlist
