@@ -134,7 +134,7 @@ void writeCard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
 }  // namespace
 
 void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
-  if (isPlainEntry<'\\', ',', ';'>(t)) {
+  if (isPlainEntry<'\\', ',', ';'>(t) && isPlainWithout<'\\', ',', ';'>(t.lastLine)) {
     writeCard<true>(out, line, t);
   } else {
     writeCard<false>(out, line, t);
