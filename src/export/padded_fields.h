@@ -16,8 +16,10 @@ namespace addrlist {
 
 // The length of count bytes at text without the blanks at their end:
 // passed eight at a time, then the fewer than eight left four, two and one
-// at a time.
+// at a time. A text that ends in its last byte, as the pieces of a name do,
+// is looked at once.
 inline std::size_t unpaddedLength(const char* text, std::size_t count) {
+  if (count == 0 || text[count - 1] != ' ') return count;
   while (count >= 8 && std::memcmp(text + count - 8, "        ", 8) == 0) count -= 8;
   if (count >= 4 && std::memcmp(text + count - 4, "    ", 4) == 0) count -= 4;
   if (count >= 2 && std::memcmp(text + count - 2, "  ", 2) == 0) count -= 2;

@@ -18,7 +18,8 @@
 namespace addrlist {
 
 // Bytes tested a block at a time, lane by lane: lane k of the block is
-// marked when its byte is not plain (32 to 126) or is one of marks. The
+// marked (all its bits set, as a test of a whole block gives them) when
+// its byte is not plain (32 to 126) or is one of marks. The
 // lanes of all the blocks are looked at once, at the end; a test without a
 // sum over the lanes of each block is one that the compiler makes on the
 // whole block at once.
@@ -72,11 +73,12 @@ class OddBytes {
 
  private:
   // Less 32, the plain bytes are 0 to 94 and all others above, unsigned.
-  static unsigned char isNotPlain(char ch) { return static_cast<unsigned char>(ch - 32) > 126 - 32; }
+  static unsigned char isNotPlain(char ch) { return marked(static_cast<unsigned char>(ch - 32) > 126 - 32); }
+  static unsigned char marked(bool odd) { return static_cast<unsigned char>(-static_cast<int>(odd)); }
 
   template <std::size_t count, char mark>
   static void markBytesEqualTo(Lanes& odd, const char* bytes) {
-    for (std::size_t k = 0; k < count; ++k) odd[k] |= bytes[k] == mark;
+    for (std::size_t k = 0; k < count; ++k) odd[k] |= marked(bytes[k] == mark);
   }
 
   Lanes lanes_{};
