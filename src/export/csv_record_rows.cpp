@@ -1,9 +1,9 @@
 #include "export/csv_record_rows.h"
 
-#include "export/entry_uid.h"
 #include "export/padded_fields.h"
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
+#include "export/record_uid.h"
 
 namespace addrlist {
 namespace {
@@ -53,8 +53,7 @@ void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterR
   *to++ = ',';
   to = putDate(to, record);
   *to++ = ',';
-  to = putUidHashPart(to, fnv1aHashOf<StandardView::nameKey.width>(fieldBytes<StandardView::nameKey>(record)));
-  to = putText(to, number.uidPart());
+  to = putRecordUid(to, record, number);
   to = putText(to, "\r\n");
   out.grown(static_cast<std::size_t>(to - begin));
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace addrlist {
@@ -26,6 +27,12 @@ class RecordNumberTexts {
   // "8nnn-nnnnnnnnnnnn": the variant (binary 10) and the 62 bits of the
   // number.
   std::string_view uidPart() const { return {uidPart_.data(), uidPart_.size()}; }
+  // Writes uidPart() at to, a copy of a length known when compiled, and
+  // says where it ends.
+  char* putUidPart(char* to) const {
+    std::memcpy(to, uidPart_.data(), uidPart_.size());
+    return to + uidPart_.size();
+  }
 
  private:
   void countUp();

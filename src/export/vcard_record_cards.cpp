@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "export/entry_uid.h"
 #include "export/padded_fields.h"
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
+#include "export/record_uid.h"
 #include "export/vcard_lines.h"
 
 namespace addrlist {
@@ -98,8 +98,7 @@ void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts
                         [&](char* at) { return putField<StandardView::userField7>(at, record); });
   to = putPropertyIfAny(to, "X-ENTRY-DATE:", [&](char* at) { return putDate(at, record); });
   to = putText(to, "UID:");
-  to = putUidHashPart(to, fnv1aHashOf<StandardView::nameKey.width>(fieldBytes<StandardView::nameKey>(record)));
-  to = putText(to, number.uidPart());
+  to = putRecordUid(to, record, number);
   to = putText(to, "\r\nEND:VCARD\r\n");
   out.grown(static_cast<std::size_t>(to - begin));
 }
