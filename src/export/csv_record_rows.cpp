@@ -1,5 +1,6 @@
 #include "export/csv_record_rows.h"
 
+#include "export/joined_name.h"
 #include "export/padded_fields.h"
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
@@ -16,6 +17,11 @@ constexpr std::size_t kLongestRow = 512;
 // The name, then the family name, given name and middle initial of kind L.
 char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
   if (d.kind != 'L') return putText(putField<StandardView::nameKey>(to, record), ",,,");
+  if (isJoinedOfWholePieces(d)) {
+    to = putText(to, d.convertedName);
+    *to++ = ',';
+    return putPiecesSeparated(to, d, ',');
+  }
   to = putUnpadded(to, d.convertedName);
   *to++ = ',';
   to = putUnpadded(to, d.namePart1);

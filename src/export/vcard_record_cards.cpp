@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "export/joined_name.h"
 #include "export/padded_fields.h"
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
@@ -31,6 +32,13 @@ char* putNamePiece(char* to, const char* fullName, std::string_view piece) {
 
 // N from the pieces of the name, family name first; FN given name first.
 char* putPersonNames(char* to, const DisplayRecord& d, const RecordNumberTexts& number) {
+  if (isJoinedOfWholePieces(d)) {
+    to = putPiecesSeparated(putText(to, "N:"), d, ';');
+    to = putText(to, ";;\r\nFN:");
+    to = putText(to, d.convertedName.substr(d.namePart1.size() + 1));
+    *to++ = ' ';
+    return putText(putText(to, d.namePart1), kVcardLineEnd);
+  }
   to = putUnpadded(putText(to, "N:"), d.namePart1);
   *to++ = ';';
   to = putUnpadded(to, d.namePart2);
