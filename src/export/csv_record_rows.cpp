@@ -1,18 +1,32 @@
 #include "export/csv_record_rows.h"
 
+#include "export/csv_rows.h"
 #include "export/joined_name.h"
 #include "export/padded_fields.h"
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
 #include "export/record_uid.h"
+#include "export/trimmed_field.h"
 
 namespace addrlist {
 namespace {
 
 // The most a row takes: the record number, the fields at their whole
-// widths (a kind L name and its pieces at most twice the name key and
-// three blanks), the UID, the commas and the line end come to under 300.
-constexpr std::size_t kLongestRow = 512;
+// widths, the UID, the commas and the line end come to under 300, and a
+// name that is not plain (a kind L name and its pieces at most twice the
+// name key and three blanks, each byte a glyph, in quotes) under 350 more.
+constexpr std::size_t kLongestRow = 1024;
+
+// The name and its pieces trimmed and written as other entries' texts.
+char* putOddNames(char* to, const DisplayRecord& d) {
+  if (d.kind != 'L') return putText(putCsvField(to, trimmedField(d.nameKey)), ",,,");
+  to = putCsvField(to, trimmedField(d.convertedName));
+  for (const std::string_view piece : {d.namePart1, d.namePart2, d.namePart3}) {
+    *to++ = ',';
+    to = putCsvField(to, trimmedField(piece));
+  }
+  return to;
+}
 
 // The name, then the family name, given name and middle initial of kind L.
 char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
@@ -34,13 +48,13 @@ char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
 }  // namespace
 
 void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
-                       const DisplayRecord& d) {
+                       const DisplayRecord& d, PlainName plainName) {
   char* const begin = out.roomAtEnd(kLongestRow);
   char* to = putText(begin, number.decimal());
   *to++ = ',';
   *to++ = record[0];
   *to++ = ',';
-  to = putNames(to, record, d);
+  to = plainName == PlainName::yes ? putNames(to, record, d) : putOddNames(to, d);
   // Lines 2 and 3 are empty: they belong to five-line entries.
   to = putText(to, ",,,");
   to = putField<StandardView::street>(to, record);

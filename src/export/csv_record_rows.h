@@ -7,13 +7,17 @@
 #include "data/display_record.h"
 #include "data/master_file.h"
 #include "device/byte_buffer.h"
+#include "export/plain_name.h"
 #include "export/record_number_texts.h"
 
 namespace addrlist {
 
 // Appends the row of the entry just unpacked into d, whose record number
-// number holds.
+// number holds. A name that is not plain (PlainName::no,
+// isPlainButTheName: a letter outside ASCII, a quote or a comma) has its
+// texts trimmed and written as the texts of other entries are, with
+// quotes and glyphs.
 void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
-                       const DisplayRecord& d);
+                       const DisplayRecord& d, PlainName plainName);
 
 }  // namespace addrlist

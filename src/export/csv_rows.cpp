@@ -42,12 +42,6 @@ char* putQuoted(char* to, std::string_view text) {
   return to;
 }
 
-// Writes text as one field, as appendCsvField does.
-char* putField(char* to, std::string_view text) {
-  if (isPlainWithout<'"', ','>(text)) return putText(to, text);
-  return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
-}
-
 // Writes each text after a comma, with put.
 template <typename Put, typename... Texts>
 char* putAfterCommas(char* to, Put put, Texts... texts) {
@@ -103,9 +97,14 @@ std::string_view headingOf(const FieldLabels& labels, std::size_t i, std::string
 
 }  // namespace
 
+char* putCsvField(char* to, std::string_view text) {
+  if (isPlainWithout<'"', ','>(text)) return putText(to, text);
+  return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
+}
+
 void appendCsvField(ByteBuffer& out, std::string_view text) {
   char* const begin = out.roomAtEnd(longestField(text.size()));
-  out.grown(static_cast<std::size_t>(putField(begin, text) - begin));
+  out.grown(static_cast<std::size_t>(putCsvField(begin, text) - begin));
 }
 
 void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels) {
@@ -133,7 +132,7 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
                           t.street, t.city, t.state, t.zipCode, t.telephone, t.accountNumber, t.comments, t.date,
                           t.uid);
   };
-  to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putField);
+  to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putCsvField);
   to = putText(to, kRowEnd);
   out.grown(static_cast<std::size_t>(to - begin));
 }
@@ -141,7 +140,11 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
 void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
                     const DisplayRecord& d, EntryTexts& texts) {
   if (isPlainRecord<'"', ','>(record, d)) {
-    appendPlainCsvRow(out, number, record, d);
+    appendPlainCsvRow(out, number, record, d, PlainName::yes);
+    return;
+  }
+  if (isPlainButTheName<'"', ','>(record, d)) {
+    appendPlainCsvRow(out, number, record, d, PlainName::no);
     return;
   }
   fillEntryTexts(number.number(), record, d, texts);

@@ -14,6 +14,9 @@ namespace addrlist {
 // with its quotes doubled when it holds a quote or a comma. A line end
 // never needs them: bytes 10 and 13 are written as their glyphs.
 void appendCsvField(ByteBuffer& out, std::string_view text);
+// The same at to, with room for a quote and a glyph a byte and two
+// quotes; says where the field ends.
+char* putCsvField(char* to, std::string_view text);
 
 // The header row. The account number and comments columns bear labels 7
 // and 1 of the label file without their padding ("Account-No......(8)."

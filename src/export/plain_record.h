@@ -113,6 +113,16 @@ inline std::array<char, OddBytes<>::kBlock> dateAndAccountNumber(MasterRecordByt
   return block;
 }
 
+// Tests the fields of record that the export writes but the name.
+template <char... marks>
+void testFieldsButTheName(OddBytes<marks...>& odd, MasterRecordBytes record) {
+  static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
+  constexpr std::size_t kStreetToComments =
+      StandardView::userField1.position + StandardView::userField1.width - StandardView::street.position;
+  odd.template testStretch<kStreetToComments>(fieldBytes<StandardView::street>(record));
+  odd.testBlock(dateAndAccountNumber(record).data());
+}
+
 // True when the entry, unpacked into d, is of the usual layout and every
 // byte that its texts are made of is plain ASCII and none of marks. Its
 // other texts add to these bytes only blanks, hyphens, slashes, "Entry N"
@@ -120,13 +130,19 @@ inline std::array<char, OddBytes<>::kBlock> dateAndAccountNumber(MasterRecordByt
 template <char... marks>
 bool isPlainRecord(MasterRecordBytes record, const DisplayRecord& d) {
   if (d.fiveLineLayout == 1) return false;
-  static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
-  constexpr std::size_t kStreetToComments =
-      StandardView::userField1.position + StandardView::userField1.width - StandardView::street.position;
   OddBytes<marks...> odd;
   odd.testShortText(nameToTest(d));
-  odd.template testStretch<kStreetToComments>(fieldBytes<StandardView::street>(record));
-  odd.testBlock(dateAndAccountNumber(record).data());
+  testFieldsButTheName(odd, record);
+  return odd.none();
+}
+
+// The same but for the name, which may need quotes, escapes or glyphs (a
+// letter outside ASCII): the test of an entry that isPlainRecord refuses.
+template <char... marks>
+bool isPlainButTheName(MasterRecordBytes record, const DisplayRecord& d) {
+  if (d.fiveLineLayout == 1) return false;
+  OddBytes<marks...> odd;
+  testFieldsButTheName(odd, record);
   return odd.none();
 }
 

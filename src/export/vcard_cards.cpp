@@ -144,7 +144,11 @@ void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
 void appendVcardEntry(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
                       const DisplayRecord& d, EntryTexts& texts) {
   if (isPlainRecord<'\\', ',', ';'>(record, d)) {
-    appendPlainVcard(out, line, number, record, d);
+    appendPlainVcard(out, line, number, record, d, PlainName::yes);
+    return;
+  }
+  if (isPlainButTheName<'\\', ',', ';'>(record, d)) {
+    appendPlainVcard(out, line, number, record, d, PlainName::no);
     return;
   }
   fillEntryTexts(number.number(), record, d, texts);

@@ -7,13 +7,16 @@
 #include "export/plain_text.h"
 #include "export/record_field_texts.h"
 #include "export/record_uid.h"
+#include "export/trimmed_field.h"
 #include "export/vcard_lines.h"
 
 namespace addrlist {
 namespace {
 
 // The most a card takes: its frame (under 200 bytes) and its fields at
-// their whole widths (under 300), with the folds of its address.
+// their whole widths (under 300), with the folds of its address, and a
+// name that is not plain (written three times, each byte at most a glyph
+// of three, with its folds) under 300 more.
 constexpr std::size_t kLongestCard = 1024;
 
 // "Entry N", the full name of an entry without a name.
@@ -62,6 +65,39 @@ char* putFirmNames(char* to, MasterRecordBytes record, const RecordNumberTexts& 
   return putText(to, kVcardLineEnd);
 }
 
+// N and FN of a person whose name needs escapes or glyphs: its pieces
+// trimmed and written as other entries' texts, folded where they are long.
+char* putOddPersonNames(char* to, const DisplayRecord& d, const RecordNumberTexts& number, ByteBuffer& foldRoom) {
+  char* line = to;
+  to = putVcardText(putText(to, "N:"), trimmedField(d.namePart1));
+  *to++ = ';';
+  to = putVcardText(to, trimmedField(d.namePart2));
+  *to++ = ';';
+  to = putVcardText(to, trimmedField(d.namePart3));
+  to = endContentLine(line, putText(to, ";;"), foldRoom);
+  line = to;
+  char* const fullName = to = putText(to, "FN:");
+  for (const std::string_view piece : {d.namePart2, d.namePart3, d.namePart1}) {
+    const std::string_view text = trimmedField(piece);
+    if (text.empty()) continue;
+    if (to != fullName) *to++ = ' ';
+    to = putVcardText(to, text);
+  }
+  if (to == fullName) to = putEntryNumbered(to, number);
+  return endContentLine(line, to, foldRoom);
+}
+
+// N empty; FN and ORG the firm's name, which needs escapes or glyphs.
+char* putOddFirmNames(char* to, const DisplayRecord& d, const RecordNumberTexts& number, ByteBuffer& foldRoom) {
+  const std::string_view name = trimmedField(d.nameKey);
+  char* line = putText(to, "N:;;;;\r\n");
+  to = putText(line, "FN:");
+  if (name.empty()) return putText(putEntryNumbered(to, number), kVcardLineEnd);
+  to = endContentLine(line, putVcardText(to, name), foldRoom);
+  line = to;
+  return endContentLine(line, putVcardText(putText(to, "ORG:"), name), foldRoom);
+}
+
 // The address: no post office box and no extended address (the lines of
 // five-line entries), then the street, city, state and ZIP code; left out
 // when all four are empty, folded when it is long.
@@ -93,11 +129,15 @@ char* putPropertyIfAny(char* to, std::string_view name, Put put) {
 }  // namespace
 
 void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
-                      const DisplayRecord& d) {
+                      const DisplayRecord& d, PlainName plainName) {
   char* const begin = out.roomAtEnd(kLongestCard);
   const bool firm = d.kind != 'L';
   char* to = putText(begin, "BEGIN:VCARD\r\nVERSION:3.0\r\n");
-  to = firm ? putFirmNames(to, record, number) : putPersonNames(to, d, number);
+  if (plainName == PlainName::yes) {
+    to = firm ? putFirmNames(to, record, number) : putPersonNames(to, d, number);
+  } else {
+    to = firm ? putOddFirmNames(to, d, number, line) : putOddPersonNames(to, d, number, line);
+  }
   to = putAddress(to, record, firm, line);
   to = putPropertyIfAny(to, firm ? "TEL;TYPE=WORK:" : "TEL;TYPE=HOME:",
                         [&](char* at) { return putTelephone(at, record); });

@@ -7,13 +7,17 @@
 #include "data/display_record.h"
 #include "data/master_file.h"
 #include "device/byte_buffer.h"
+#include "export/plain_name.h"
 #include "export/record_number_texts.h"
 
 namespace addrlist {
 
 // Appends the card of the entry just unpacked into d, whose record number
-// number holds. line is room for a content line to be folded.
+// number holds. line is room for a content line to be folded. A name that
+// is not plain (PlainName::no, isPlainButTheName: a letter outside ASCII,
+// a backslash, comma or semicolon) has its texts trimmed and written as
+// the texts of other entries are, with escapes and glyphs.
 void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
-                      const DisplayRecord& d);
+                      const DisplayRecord& d, PlainName plainName);
 
 }  // namespace addrlist

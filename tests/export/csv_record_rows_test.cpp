@@ -16,13 +16,18 @@ using test_support::UnpackedRecord;
 
 // The row written straight from the record and the one written from the
 // entry's texts, of record number n.
-void expectTheSameRow(const RecordBuilder& record, std::uint64_t n, const std::string& what) {
+void expectTheSameRow(const RecordBuilder& record, std::uint64_t n, const std::string& what,
+                      PlainName plainName = PlainName::yes) {
   const UnpackedRecord r(record);
-  ASSERT_TRUE((isPlainRecord<'"', ','>(r.buffer, r.display))) << what;
+  if (plainName == PlainName::yes) {
+    ASSERT_TRUE((isPlainRecord<'"', ','>(r.buffer, r.display))) << what;
+  } else {
+    ASSERT_TRUE((isPlainButTheName<'"', ','>(r.buffer, r.display))) << what;
+  }
   RecordNumberTexts number;
   number.countUpTo(n);
   ByteBuffer straight;
-  appendPlainCsvRow(straight, number, r.buffer, r.display);
+  appendPlainCsvRow(straight, number, r.buffer, r.display, plainName);
   EntryTexts texts;
   fillEntryTexts(n, r.buffer, r.display, texts);
   ByteBuffer fromTexts;
@@ -33,6 +38,10 @@ void expectTheSameRow(const RecordBuilder& record, std::uint64_t n, const std::s
 TEST(CsvRecordRows, ARowFromTheRecordIsTheRowFromTheTexts) {
   std::uint64_t n = 7;
   for (const auto& c : test_support::plainCases()) expectTheSameRow(c.record, n++, c.what);
+}
+
+TEST(CsvRecordRows, ANameThatIsNotPlainIsWrittenAsTheTextsWriteIt) {
+  for (const auto& c : test_support::oddNameCases()) expectTheSameRow(c.record, 17, c.what, PlainName::no);
 }
 
 TEST(CsvRecordRows, RandomPlainRecordsGiveTheRowsOfTheirTexts) {

@@ -70,6 +70,22 @@ inline std::vector<PlainCase> plainCases() {
   };
 }
 
+// Entries whose fields are plain but whose names need quotes, escapes or
+// glyphs.
+inline std::vector<PlainCase> oddNameCases() {
+  return {
+      {"a person's name with a letter outside ASCII", fullPerson().put(StandardView::nameKey, "LLORENC=J")},
+      {"a person of glyphs",
+       personRecord("\x82\x82\x82\x82\x82\x82\x82\x82\x82\xac\x82\x82\x82\x82\x82\x82\x82\x82\x82\x82\x82\xa6R")},
+      {"a person's name with a comma", personRecord("O,BRIE\xa8SEA\xa8P")},
+      {"a firm's name with a comma and a quote", plainRecord('F', "ACME, \"THE\" HARDWARE").put(StandardView::city, "X")},
+      {"a firm's name with a semicolon and a backslash", plainRecord('F', "A;B\\C")},
+      {"a firm's name padded with zero bytes", plainRecord('F', std::string("ACME\0\0", 6))},
+      {"a firm's name of zero bytes only", plainRecord('F', std::string(25, '\0'))},
+      {"a firm's name of glyphs", plainRecord('F', std::string(25, '\xdb'))},
+  };
+}
+
 // A record of plain bytes, no mark among them: kind L with a coded key or
 // kind F, its fields blank, partly or wholly filled.
 inline RecordBuilder randomPlainRecord(std::mt19937& random) {

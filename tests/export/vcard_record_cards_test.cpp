@@ -16,14 +16,19 @@ using test_support::UnpackedRecord;
 
 // The card written straight from the record and the one written from the
 // entry's texts, of record number n.
-void expectTheSameCard(const RecordBuilder& record, std::uint64_t n, const std::string& what) {
+void expectTheSameCard(const RecordBuilder& record, std::uint64_t n, const std::string& what,
+                       PlainName plainName = PlainName::yes) {
   const UnpackedRecord r(record);
-  ASSERT_TRUE((isPlainRecord<'\\', ',', ';'>(r.buffer, r.display))) << what;
+  if (plainName == PlainName::yes) {
+    ASSERT_TRUE((isPlainRecord<'\\', ',', ';'>(r.buffer, r.display))) << what;
+  } else {
+    ASSERT_TRUE((isPlainButTheName<'\\', ',', ';'>(r.buffer, r.display))) << what;
+  }
   RecordNumberTexts number;
   number.countUpTo(n);
   ByteBuffer straight;
   ByteBuffer line;
-  appendPlainVcard(straight, line, number, r.buffer, r.display);
+  appendPlainVcard(straight, line, number, r.buffer, r.display, plainName);
   EntryTexts texts;
   fillEntryTexts(n, r.buffer, r.display, texts);
   ByteBuffer fromTexts;
@@ -45,12 +50,16 @@ TEST(VcardRecordCards, AnAddressLongerThanALineIsFolded) {
   RecordNumberTexts number;
   ByteBuffer out;
   ByteBuffer line;
-  appendPlainVcard(out, line, number, r.buffer, r.display);
+  appendPlainVcard(out, line, number, r.buffer, r.display, PlainName::yes);
   // 75 octets, then the rest after a line end and a blank.
   EXPECT_NE(out.view().find("\r\nADR;TYPE=HOME:;;" + std::string(31, 'S') + ";" + std::string(16, 'C') +
                             ";NC;27647-1\r\n 234;\r\n"),
             std::string_view::npos)
       << out.view();
+}
+
+TEST(VcardRecordCards, ANameThatIsNotPlainIsWrittenAsTheTextsWriteIt) {
+  for (const auto& c : test_support::oddNameCases()) expectTheSameCard(c.record, 17, c.what, PlainName::no);
 }
 
 TEST(VcardRecordCards, RandomPlainRecordsGiveTheCardsOfTheirTexts) {
