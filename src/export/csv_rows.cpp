@@ -139,12 +139,8 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
 
 void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
                     const DisplayRecord& d, EntryTexts& texts) {
-  if (isPlainRecord<'"', ','>(record, d)) {
-    appendPlainCsvRow(out, number, record, d, PlainName::yes);
-    return;
-  }
-  if (isPlainButTheName<'"', ','>(record, d)) {
-    appendPlainCsvRow(out, number, record, d, PlainName::no);
+  if (const PlainParts plain = plainPartsOf<'"', ','>(record, d); plain.fields) {
+    appendPlainCsvRow(out, number, record, d, plain.name ? PlainName::yes : PlainName::no);
     return;
   }
   fillEntryTexts(number.number(), record, d, texts);

@@ -113,37 +113,31 @@ inline std::array<char, OddBytes<>::kBlock> dateAndAccountNumber(MasterRecordByt
   return block;
 }
 
-// Tests the fields of record that the export writes but the name.
+// Which parts of an entry are plain: its fields but the name, and its
+// name. Fields that are not plain, or a five-line entry, have the entry
+// written from its texts; a name that alone is not plain is written with
+// its quotes, escapes or glyphs, the rest from the record.
+struct PlainParts {
+  bool fields = false;
+  bool name = false;
+};
+
+// The parts of the entry, unpacked into d, in which every byte that its
+// texts are made of is plain ASCII and none of marks. Its other texts add
+// to these bytes only blanks, hyphens, slashes, "Entry N" and hexadecimal
+// digits.
 template <char... marks>
-void testFieldsButTheName(OddBytes<marks...>& odd, MasterRecordBytes record) {
+PlainParts plainPartsOf(MasterRecordBytes record, const DisplayRecord& d) {
+  if (d.fiveLineLayout == 1) return {};
   static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
   constexpr std::size_t kStreetToComments =
       StandardView::userField1.position + StandardView::userField1.width - StandardView::street.position;
-  odd.template testStretch<kStreetToComments>(fieldBytes<StandardView::street>(record));
-  odd.testBlock(dateAndAccountNumber(record).data());
-}
-
-// True when the entry, unpacked into d, is of the usual layout and every
-// byte that its texts are made of is plain ASCII and none of marks. Its
-// other texts add to these bytes only blanks, hyphens, slashes, "Entry N"
-// and hexadecimal digits.
-template <char... marks>
-bool isPlainRecord(MasterRecordBytes record, const DisplayRecord& d) {
-  if (d.fiveLineLayout == 1) return false;
-  OddBytes<marks...> odd;
-  odd.testShortText(nameToTest(d));
-  testFieldsButTheName(odd, record);
-  return odd.none();
-}
-
-// The same but for the name, which may need quotes, escapes or glyphs (a
-// letter outside ASCII): the test of an entry that isPlainRecord refuses.
-template <char... marks>
-bool isPlainButTheName(MasterRecordBytes record, const DisplayRecord& d) {
-  if (d.fiveLineLayout == 1) return false;
-  OddBytes<marks...> odd;
-  testFieldsButTheName(odd, record);
-  return odd.none();
+  OddBytes<marks...> fields;
+  fields.template testStretch<kStreetToComments>(fieldBytes<StandardView::street>(record));
+  fields.testBlock(dateAndAccountNumber(record).data());
+  OddBytes<marks...> name;
+  name.testShortText(nameToTest(d));
+  return {fields.none(), name.none()};
 }
 
 }  // namespace addrlist

@@ -143,12 +143,8 @@ void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
 
 void appendVcardEntry(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
                       const DisplayRecord& d, EntryTexts& texts) {
-  if (isPlainRecord<'\\', ',', ';'>(record, d)) {
-    appendPlainVcard(out, line, number, record, d, PlainName::yes);
-    return;
-  }
-  if (isPlainButTheName<'\\', ',', ';'>(record, d)) {
-    appendPlainVcard(out, line, number, record, d, PlainName::no);
+  if (const PlainParts plain = plainPartsOf<'\\', ',', ';'>(record, d); plain.fields) {
+    appendPlainVcard(out, line, number, record, d, plain.name ? PlainName::yes : PlainName::no);
     return;
   }
   fillEntryTexts(number.number(), record, d, texts);

@@ -1,5 +1,5 @@
 #pragma once
-// The vCard of a plain entry of the usual layout (isPlainRecord with the
+// The vCard of a plain entry of the usual layout (plainPartsOf with the
 // backslash, the comma and the semicolon), written straight from its
 // record's fields: no text needs an escape or a glyph, so each field is
 // copied whole and the card advanced past its text. The same bytes as
@@ -14,9 +14,9 @@ namespace addrlist {
 
 // Appends the card of the entry just unpacked into d, whose record number
 // number holds. line is room for a content line to be folded. A name that
-// is not plain (PlainName::no, isPlainButTheName: a letter outside ASCII,
-// a backslash, comma or semicolon) has its texts trimmed and written as
-// the texts of other entries are, with escapes and glyphs.
+// is not plain (PlainName::no: a letter outside ASCII, a backslash, comma
+// or semicolon) has its texts trimmed and written as the texts of other
+// entries are, with escapes, glyphs and folds.
 void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
                       const DisplayRecord& d, PlainName plainName);
 

@@ -9,9 +9,14 @@ namespace {
 
 using test_support::UnpackedRecord;
 
-bool isPlainCsvRecord(const RecordBuilder& record) {
+PlainParts csvPlainParts(const RecordBuilder& record) {
   const UnpackedRecord r(record);
-  return isPlainRecord<'"', ','>(r.buffer, r.display);
+  return plainPartsOf<'"', ','>(r.buffer, r.display);
+}
+
+bool isPlainCsvRecord(const RecordBuilder& record) {
+  const PlainParts plain = csvPlainParts(record);
+  return plain.fields && plain.name;
 }
 
 TEST(PlainRecord, PlainEntriesOfTheUsualLayoutArePlain) {
@@ -51,6 +56,15 @@ TEST(PlainRecord, AnOddByteOrAMarkInAnyFieldThatIsWrittenMakesItNotPlain) {
   }
 }
 
+TEST(PlainRecord, AnOddNameLeavesTheFieldsPlainAndAnOddFieldTheName) {
+  const PlainParts oddName = csvPlainParts(test_support::fullPerson().put(StandardView::nameKey, "LLORENC=J"));
+  EXPECT_TRUE(oddName.fields);
+  EXPECT_FALSE(oddName.name);
+  const PlainParts oddField = csvPlainParts(test_support::fullPerson().put(StandardView::city, "A, B"));
+  EXPECT_FALSE(oddField.fields);
+  EXPECT_TRUE(oddField.name);
+}
+
 TEST(PlainRecord, ADecodedNameMarkThatIsNoPlainByteMakesItNotPlain) {
   // Code 61 shows as the small c with a cedilla, code 135.
   EXPECT_FALSE(isPlainCsvRecord(test_support::personRecord("LLORENC=")));
@@ -59,8 +73,8 @@ TEST(PlainRecord, ADecodedNameMarkThatIsNoPlainByteMakesItNotPlain) {
 
 TEST(PlainRecord, EachFormatTestsItsOwnMarks) {
   const UnpackedRecord semicolon(test_support::fullPerson().put(StandardView::street, "12 HIGH ST; APT 4"));
-  EXPECT_TRUE((isPlainRecord<'"', ','>(semicolon.buffer, semicolon.display)));
-  EXPECT_FALSE((isPlainRecord<'\\', ',', ';'>(semicolon.buffer, semicolon.display)));
+  EXPECT_TRUE((plainPartsOf<'"', ','>(semicolon.buffer, semicolon.display).fields));
+  EXPECT_FALSE((plainPartsOf<'\\', ',', ';'>(semicolon.buffer, semicolon.display).fields));
 }
 
 TEST(PlainRecord, AFiveLineEntryIsNeverWrittenStraightFromItsRecord) {

@@ -19,10 +19,11 @@ using test_support::UnpackedRecord;
 void expectTheSameCard(const RecordBuilder& record, std::uint64_t n, const std::string& what,
                        PlainName plainName = PlainName::yes) {
   const UnpackedRecord r(record);
+  const PlainParts plain = plainPartsOf<'\\', ',', ';'>(r.buffer, r.display);
+  ASSERT_TRUE(plain.fields) << what;
+  // A name that is plain may go either way; one that is not, only the other.
   if (plainName == PlainName::yes) {
-    ASSERT_TRUE((isPlainRecord<'\\', ',', ';'>(r.buffer, r.display))) << what;
-  } else {
-    ASSERT_TRUE((isPlainButTheName<'\\', ',', ';'>(r.buffer, r.display))) << what;
+    ASSERT_TRUE(plain.name) << what;
   }
   RecordNumberTexts number;
   number.countUpTo(n);
