@@ -2,9 +2,9 @@
 // Whether an entry can be written straight from its record's fields. Nearly
 // every entry is of the usual layout (not five lines) and plain ASCII with
 // nothing to quote or escape; its fields are then copied whole from the
-// record. The test looks at the record's bytes in place: its name, the
-// stretch from the street to the comments, its date and its account
-// number, and no byte of a field that is not written.
+// record. The test looks at the record's bytes in place: the stretch from
+// the street to the comments, its date and its account number, and apart
+// from them its name; no byte of a field that is not written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,27 +17,25 @@
 
 namespace addrlist {
 
-// Bytes tested a block at a time, lane by lane: lane k of the block is
-// marked (all its bits set, as a test of a whole block gives them) when
-// its byte is not plain (32 to 126) or is one of marks. The
-// lanes of all the blocks are looked at once, at the end; a test without a
-// sum over the lanes of each block is one that the compiler makes on the
-// whole block at once.
+// Bytes tested a block at a time, lane by lane: lane k of a block is
+// marked (all its bits set, as a test of a whole block gives them) when its
+// byte is not plain (32 to 126) or is one of marks. The lanes of all the
+// blocks are looked at once, at the end; a test without a sum over the
+// lanes of each block is one that the compiler makes on the whole block at
+// once.
 template <char... marks>
 class OddBytes {
  public:
   static constexpr std::size_t kBlock = 16;
   using Lanes = std::array<unsigned char, kBlock>;
 
-  // Tests count bytes (at most a block) at bytes, in the first lanes.
-  template <std::size_t count = kBlock>
+  // Tests the block at bytes.
   void testBlock(const char* bytes) {
-    static_assert(count <= kBlock);
-    Lanes odd{};
-    for (std::size_t k = 0; k < count; ++k) odd[k] = isNotPlain(bytes[k]);
+    Lanes odd;
+    for (std::size_t k = 0; k < kBlock; ++k) odd[k] = isNotPlain(bytes[k]);
     // A pass for each mark: tested all at once, byte by byte, the compiler
     // makes a table lookup of them that it cannot do a block at a time.
-    (markBytesEqualTo<count, marks>(odd, bytes), ...);
+    (markBytesEqualTo<marks>(odd, bytes), ...);
     for (std::size_t k = 0; k < kBlock; ++k) lanes_[k] |= odd[k];
   }
 
@@ -76,9 +74,9 @@ class OddBytes {
   static unsigned char isNotPlain(char ch) { return marked(static_cast<unsigned char>(ch - 32) > 126 - 32); }
   static unsigned char marked(bool odd) { return static_cast<unsigned char>(-static_cast<int>(odd)); }
 
-  template <std::size_t count, char mark>
+  template <char mark>
   static void markBytesEqualTo(Lanes& odd, const char* bytes) {
-    for (std::size_t k = 0; k < count; ++k) odd[k] |= marked(bytes[k] == mark);
+    for (std::size_t k = 0; k < kBlock; ++k) odd[k] |= marked(bytes[k] == mark);
   }
 
   Lanes lanes_{};
