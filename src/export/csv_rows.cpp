@@ -7,7 +7,9 @@
 #include <string>
 
 #include "device/cp437.h"
+#include "export/csv_record_rows.h"
 #include "export/plain_entry.h"
+#include "export/plain_record.h"
 #include "export/plain_text.h"
 #include "export/trimmed_field.h"
 
@@ -38,12 +40,6 @@ char* putQuoted(char* to, std::string_view text) {
   }
   *to++ = '"';
   return to;
-}
-
-// Writes text as one field, as appendCsvField does.
-char* putField(char* to, std::string_view text) {
-  if (isPlainWithout<'"', ','>(text)) return putText(to, text);
-  return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
 }
 
 // Writes each text after a comma, with put.
@@ -101,9 +97,14 @@ std::string_view headingOf(const FieldLabels& labels, std::size_t i, std::string
 
 }  // namespace
 
+char* putCsvField(char* to, std::string_view text) {
+  if (isPlainWithout<'"', ','>(text)) return putText(to, text);
+  return needsQuotes(text) ? putQuoted(to, text) : cp437::putGlyphs(to, text);
+}
+
 void appendCsvField(ByteBuffer& out, std::string_view text) {
   char* const begin = out.roomAtEnd(longestField(text.size()));
-  out.grown(static_cast<std::size_t>(putField(begin, text) - begin));
+  out.grown(static_cast<std::size_t>(putCsvField(begin, text) - begin));
 }
 
 void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels) {
@@ -131,9 +132,19 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
                           t.street, t.city, t.state, t.zipCode, t.telephone, t.accountNumber, t.comments, t.date,
                           t.uid);
   };
-  to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putField);
+  to = isPlainEntry<'"', ','>(t) ? putRow(putText) : putRow(putCsvField);
   to = putText(to, kRowEnd);
   out.grown(static_cast<std::size_t>(to - begin));
+}
+
+void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                    const DisplayRecord& d, EntryTexts& texts) {
+  if (const PlainParts plain = plainPartsOf<'"', ','>(record, d); plain.fields) {
+    appendPlainCsvRow(out, number, record, d, plain.name ? PlainName::yes : PlainName::no);
+    return;
+  }
+  fillEntryTexts(number.number(), record, d, texts);
+  appendCsvRow(out, texts);
 }
 
 }  // namespace addrlist

@@ -6,6 +6,7 @@
 #include "data/field_labels.h"
 #include "device/byte_buffer.h"
 #include "export/entry_texts.h"
+#include "export/record_number_texts.h"
 
 namespace addrlist {
 
@@ -13,6 +14,9 @@ namespace addrlist {
 // with its quotes doubled when it holds a quote or a comma. A line end
 // never needs them: bytes 10 and 13 are written as their glyphs.
 void appendCsvField(ByteBuffer& out, std::string_view text);
+// The same at to, with room for a quote and a glyph a byte and two
+// quotes; says where the field ends.
+char* putCsvField(char* to, std::string_view text);
 
 // The header row. The account number and comments columns bear labels 7
 // and 1 of the label file without their padding ("Account-No......(8)."
@@ -24,5 +28,12 @@ void appendCsvHeader(ByteBuffer& out, const FieldLabels& labels);
 // 2 and 3, street, city, state, ZIP code, telephone, account number,
 // comments, date and UID.
 void appendCsvRow(ByteBuffer& out, const EntryTexts& texts);
+
+// The row of the entry just unpacked into d, whose record number number
+// holds: straight from the record's fields when it is plain and of the
+// usual layout, as nearly every entry is, else from its texts, made in
+// texts.
+void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                    const DisplayRecord& d, EntryTexts& texts);
 
 }  // namespace addrlist

@@ -5,9 +5,6 @@
 namespace addrlist {
 namespace {
 
-constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3;
-
 // The two hexadecimal digits of each byte value, side by side.
 constexpr std::array<char, 512> kHexPairs = [] {
   constexpr char kHex[] = "0123456789abcdef";
@@ -44,19 +41,22 @@ std::uint64_t fnv1aHash(std::string_view bytes) {
   return hash;
 }
 
-std::string_view entryUid(std::uint64_t recordNumber, std::string_view nameKey, UidRoom& room) {
-  const std::uint64_t hash = fnv1aHash(nameKey);
-  // The first half: 48 bits of the hash, the version 8, 12 bits more. The
-  // second: the variant (binary 10), then the record number.
-  const std::uint64_t high = (hash & 0xFFFF'FFFF'FFFF'0000) | 0x8000 | ((hash >> 4) & 0x0FFF);
-  const std::uint64_t low = 0x8000'0000'0000'0000 | (recordNumber & 0x3FFF'FFFF'FFFF'FFFF);
-  char* to = room.data();
+char* putUidHashPart(char* to, std::uint64_t nameKeyHash) {
+  // 48 bits of the hash, the version 8, 12 bits more.
+  const std::uint64_t high = (nameKeyHash & 0xFFFF'FFFF'FFFF'0000) | 0x8000 | ((nameKeyHash >> 4) & 0x0FFF);
   to = putHex(to, high >> 32, 4);
   *to++ = '-';
   to = putHex(to, high >> 16, 2);
   *to++ = '-';
   to = putHex(to, high, 2);
   *to++ = '-';
+  return to;
+}
+
+std::string_view entryUid(std::uint64_t recordNumber, std::string_view nameKey, UidRoom& room) {
+  // The second half: the variant (binary 10), then the record number.
+  const std::uint64_t low = 0x8000'0000'0000'0000 | (recordNumber & 0x3FFF'FFFF'FFFF'FFFF);
+  char* to = putUidHashPart(room.data(), fnv1aHash(nameKey));
   to = putHex(to, low >> 48, 2);
   *to++ = '-';
   putHex(to, low, 6);

@@ -27,8 +27,30 @@ namespace addrlist {
 inline constexpr std::size_t kUidLength = 36;
 using UidRoom = std::array<char, kUidLength>;
 
+inline constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325;
+inline constexpr std::uint64_t kFnvPrime = 0x100000001b3;
+
 // The 64-bit FNV-1a hash of bytes.
 std::uint64_t fnv1aHash(std::string_view bytes);
+
+// The same of count bytes at bytes, a length known when compiled: eight
+// bytes a step of the loop, whose steps the compiler writes out, then the
+// rest.
+template <std::size_t count>
+std::uint64_t fnv1aHashOf(const char* bytes) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  const auto hashByte = [&hash](char ch) { hash = (hash ^ static_cast<unsigned char>(ch)) * kFnvPrime; };
+  std::size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    for (std::size_t k = 0; k < 8; ++k) hashByte(bytes[at + k]);
+  }
+  for (; at < count; ++at) hashByte(bytes[at]);
+  return hash;
+}
+
+// The UID's first part, "hhhhhhhh-hhhh-8hhh-" from the hash of the name
+// key, written at to; says where it ends.
+char* putUidHashPart(char* to, std::uint64_t nameKeyHash);
 
 // The UID of record recordNumber (below 2 to the 62nd, as in any file)
 // whose positions 2 to 26 are nameKey, made in room.

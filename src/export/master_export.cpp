@@ -10,6 +10,7 @@
 #include "export/entry_texts.h"
 #include "export/export_output.h"
 #include "export/output_refusal.h"
+#include "export/record_number_texts.h"
 #include "export/vcard_cards.h"
 
 namespace addrlist {
@@ -38,6 +39,7 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
   MasterRecordBuffer spare{};
   DisplayRecord display;
   EntryTexts texts;
+  RecordNumberTexts number;
   for (std::uint64_t n = 1; n <= count; ++n) {
     RecordFiles::RecordView record;
     try {
@@ -50,11 +52,11 @@ void writeEntries(const ExportRequest& request, RecordFiles& files, RecordFiles:
     const MasterRecordBytes bytes(record.bytes, kMasterRecordLength);
     unpackRecord(bytes, display);
     if (!isCountedEntry(display)) continue;
-    fillEntryTexts(n, bytes, display, texts);
+    number.countUpTo(n);
     if (request.format == ExportFormat::csv) {
-      appendCsvRow(out, texts);
+      appendCsvEntry(out, number, bytes, display, texts);
     } else {
-      appendVcard(out, line, texts);
+      appendVcardEntry(out, line, number, bytes, display, texts);
     }
     output.writeIfFull();
   }

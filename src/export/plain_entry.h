@@ -1,10 +1,10 @@
 #pragma once
-// Whether the texts of an entry can all go out as they are. Nearly every
-// entry is plain ASCII with nothing to quote or escape. Its texts are cut
-// from a few stretches of its record and its name; those stretches, copied
-// side by side whole and tested at once, cost far less than every text
-// tested by itself, and such an entry is written with a plain copy of each
-// text.
+// Whether the texts of an entry can all go out as they are: the test of
+// the entries that are not written straight from their records (five-line
+// entries, and those with a byte to quote, escape or write as a glyph).
+// Their texts, copied side by side whole and tested at once, cost far less
+// than every text tested by itself, and such an entry is written with a
+// plain copy of each text.
 #include <array>
 #include <string_view>
 
@@ -13,15 +13,17 @@
 
 namespace addrlist {
 
-// Room for the stretches side by side and the blanks after them.
-using EntrySourceRoom = std::array<char, 208>;
+// Room for the texts side by side (at most 31 bytes each, but the ZIP code
+// and the telephone of at most 10 and 12) and the blanks after them.
+using EntrySourceRoom = std::array<char, 240>;
 
-// The bytes that the texts of an entry are cut from, side by side in room:
-// the name; the record from the street (a five-line entry's second line) to
-// the comments; the date; the account number. Blanks follow (plain and no
-// mark) up to a whole number of 16 bytes, which the test of many bytes a
-// step takes without a rest. The other texts add to these bytes only
-// blanks, hyphens, slashes, "Entry N" and hexadecimal digits.
+// The texts that an entry's bytes go into, side by side in room: the name,
+// lines 2 and 3, street, city, state, ZIP code, telephone, account number,
+// comments and date. Blanks follow (plain and no mark) up to a whole
+// number of 16 bytes, which the test of many bytes a step takes without a
+// rest. The other texts are made of these and of blanks, hyphens, "Entry
+// N" and hexadecimal digits, but for the fifth line of a five-line entry as
+// it stands, which only a card's label writes.
 std::string_view entrySourceBytes(const EntryTexts& texts, EntrySourceRoom& room);
 
 // True when every text of the entry is plain ASCII (32 to 126) and holds

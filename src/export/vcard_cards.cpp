@@ -5,8 +5,10 @@
 
 #include "device/cp437.h"
 #include "export/plain_entry.h"
+#include "export/plain_record.h"
 #include "export/plain_text.h"
 #include "export/vcard_lines.h"
+#include "export/vcard_record_cards.h"
 
 namespace addrlist {
 namespace {
@@ -91,18 +93,7 @@ class CardWriter {
     }
   }
 
-  // Ends the line that begins at line; one longer than a line may be is
-  // taken again through line_ and folded.
-  void endLine(char* line) {
-    const auto length = static_cast<std::size_t>(to_ - line);
-    if (length <= kLongestVcardLine) {
-      to_ = putText(to_, kVcardLineEnd);
-      return;
-    }
-    line_.clear();
-    line_.append(line, length);
-    to_ = putFoldedLine(line, line_.view());
-  }
+  void endLine(char* line) { to_ = endContentLine(line, to_, line_); }
 
   ByteBuffer& out_;
   ByteBuffer& line_;
@@ -143,11 +134,21 @@ void writeCard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
 }  // namespace
 
 void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
-  if (isPlainEntry<'\\', ',', ';'>(t)) {
+  if (isPlainEntry<'\\', ',', ';'>(t) && isPlainWithout<'\\', ',', ';'>(t.lastLine)) {
     writeCard<true>(out, line, t);
   } else {
     writeCard<false>(out, line, t);
   }
+}
+
+void appendVcardEntry(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
+                      const DisplayRecord& d, EntryTexts& texts) {
+  if (const PlainParts plain = plainPartsOf<'\\', ',', ';'>(record, d); plain.fields) {
+    appendPlainVcard(out, line, number, record, d, plain.name ? PlainName::yes : PlainName::no);
+    return;
+  }
+  fillEntryTexts(number.number(), record, d, texts);
+  appendVcard(out, line, texts);
 }
 
 }  // namespace addrlist

@@ -2,6 +2,7 @@
 // The master file as vCard 3.0: one card per entry.
 #include "device/byte_buffer.h"
 #include "export/entry_texts.h"
+#include "export/record_number_texts.h"
 
 namespace addrlist {
 
@@ -16,5 +17,12 @@ namespace addrlist {
 // X-ENTRY-DATE, and the UID. line is room for a content line to be folded,
 // kept by the caller so that no card allocates.
 void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& texts);
+
+// The card of the entry just unpacked into d, whose record number number
+// holds: straight from the record's fields when it is plain and of the
+// usual layout, as nearly every entry is, else from its texts, made in
+// texts.
+void appendVcardEntry(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
+                      const DisplayRecord& d, EntryTexts& texts);
 
 }  // namespace addrlist

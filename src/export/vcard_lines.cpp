@@ -16,9 +16,16 @@ bool needsEscape(char ch) { return ch == '\\' || ch == ',' || ch == ';'; }
 
 char* putVcardText(char* to, std::string_view text) {
   if (isPlainWithout<'\\', ',', ';'>(text)) return putText(to, text);
+  // Plain ASCII with a byte to escape, as most such texts are: each other
+  // byte is its own glyph.
+  const bool ascii = isPlainWithout<>(text);
   for (const char ch : text) {
     if (needsEscape(ch)) *to++ = '\\';
-    to = cp437::putGlyph(to, ch);
+    if (ascii) {
+      *to++ = ch;
+    } else {
+      to = cp437::putGlyph(to, ch);
+    }
   }
   return to;
 }
@@ -35,6 +42,14 @@ char* putFoldedLine(char* to, std::string_view line) {
   }
   to = putText(to, line);
   return putText(to, kVcardLineEnd);
+}
+
+char* endContentLine(char* line, char* to, ByteBuffer& room) {
+  const auto length = static_cast<std::size_t>(to - line);
+  if (length <= kLongestVcardLine) return putText(to, kVcardLineEnd);
+  room.clear();
+  room.append(line, length);
+  return putFoldedLine(line, room.view());
 }
 
 }  // namespace addrlist

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "device/byte_buffer.h"
+
 namespace addrlist {
 
 // The longest line, line end not counted, in octets.
@@ -25,5 +27,11 @@ char* putVcardText(char* to, std::string_view text);
 // never inside the bytes of one character. Says where it ends; room for
 // foldedLength of the line and its line end.
 char* putFoldedLine(char* to, std::string_view line);
+
+// Ends the content line written from line up to to: its line end, or,
+// when it is longer than a line may be, the line folded in place, taken
+// again through room. Says where it ends; room at line for foldedLength of
+// the line and its line end.
+char* endContentLine(char* line, char* to, ByteBuffer& room);
 
 }  // namespace addrlist

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/display_record.h"
+#include "export/vcard_cards.h"
 #include "support/master_records.h"
 
 namespace addrlist {
@@ -84,6 +85,24 @@ TEST(PlainEntry, AnOddByteOrAMarkInAnyFieldThatIsWrittenMakesItNotPlain) {
       EXPECT_FALSE(isPlainCsvEntry(record)) << c.what << " holds byte " << static_cast<int>(odd);
     }
   }
+}
+
+// The comma of a fifth line split into city, state and ZIP code is no
+// CSV text's, but the card's label writes the line as it stands.
+TEST(PlainEntry, TheFifthLineCountsAsTheTextsThatItGives) {
+  const RecordBuilder split = plainFiveLineEntry().put(FiveLineView::freeLine5, "LEXINGTON, KY 40504-6874");
+  EXPECT_TRUE(isPlainCsvEntry(split));
+  EXPECT_FALSE(isPlainCsvEntry(plainFiveLineEntry().put(FiveLineView::freeLine5, "LEXINGTON, KENTUCKY")));
+  ByteBuffer out;
+  ByteBuffer line;
+  MasterRecordBuffer buffer{};
+  std::copy(split.bytes().begin(), split.bytes().end(), buffer.begin());
+  DisplayRecord display;
+  unpackRecord(buffer, display);
+  EntryTexts texts;
+  fillEntryTexts(7, buffer, display, texts);
+  appendVcard(out, line, texts);
+  EXPECT_NE(out.view().find("\\nLEXINGTON\\, KY 40504-6874"), std::string_view::npos) << out.view();
 }
 
 TEST(PlainEntry, BytesOfFieldsThatAreNotWrittenDoNotCount) {

@@ -1,0 +1,131 @@
+#pragma once
+// Entries that are plain and of the usual layout, for the tests of the
+// rows and cards written straight from a record: the cases that reach each
+// branch of the field texts, and random ones made of plain bytes.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/display_record.h"
+#include "export/entry_texts.h"
+#include "support/master_records.h"
+
+namespace addrlist::test_support {
+
+// The name mark that shows as capital letter.
+inline char nameMarkOf(char letter) {
+  return static_cast<char>(letter <= 'K' ? letter - 63 : letter + 90);
+}
+
+// A person with every field that the export writes.
+inline RecordBuilder fullPerson() {
+  return personRecord("FISHE\xac" "MICHAE\xa6" "R")
+      .put(StandardView::street, "3069 PINE LANE")
+      .put(StandardView::city, "RALEIGH")
+      .put(StandardView::state, "NC")
+      .put(StandardView::zipCode, "276471234")
+      .put(StandardView::areaCode, "919")
+      .put(StandardView::phoneNumber, "9846062")
+      .put(StandardView::userField1, "Old friend")
+      .put(StandardView::entryDate, "120298")
+      .put(StandardView::userField7, "AC977137");
+}
+
+struct PlainCase {
+  const char* what;
+  RecordBuilder record;
+};
+
+inline std::vector<PlainCase> plainCases() {
+  const std::string full31(31, 'W');
+  return {
+      {"a person with every field", fullPerson()},
+      {"a person without a middle initial", personRecord("BROOK\xad" "LIS\x02")},
+      {"a person's key without marks", personRecord("UNMARKED KEY")},
+      {"a person's key of one mark", personRecord("CHE\xa9")},
+      {"a blank person", personRecord("")},
+      {"a long person's name", personRecord("ABCDEFGHIJK\xac" "LMNOPQRSTUV\xa6" "W")},
+      {"a firm", plainRecord('F', "CASCADE DENTAL GROUP").put(StandardView::phoneNumber, "2544416")},
+      {"a firm of a whole key", plainRecord('F', std::string(25, 'K')).put(StandardView::street, full31)},
+      {"a blank firm", plainRecord('F', "")},
+      {"a firm with leading blanks", plainRecord('F', "  SPACED  OUT").put(StandardView::city, " CITY  X")},
+      {"fields filled to their ends",
+       fullPerson()
+           .put(StandardView::street, full31)
+           .put(StandardView::city, std::string(16, 'C'))
+           .put(StandardView::userField1, std::string(17, 'N'))
+           .put(StandardView::userField7, std::string(8, 'A'))},
+      {"a ZIP code of five", fullPerson().put(StandardView::zipCode, "62701")},
+      {"a ZIP code of five and two", fullPerson().put(StandardView::zipCode, "6270112")},
+      {"a ZIP code that is not digits", fullPerson().put(StandardView::zipCode, "K1A 0B1")},
+      {"a ZIP code of digits and letters", fullPerson().put(StandardView::zipCode, "1234AB678")},
+      {"a telephone without an area code", fullPerson().put(StandardView::areaCode, "")},
+      {"an area code without a number", fullPerson().put(StandardView::phoneNumber, "")},
+      {"a short telephone number", fullPerson().put(StandardView::phoneNumber, "55512")},
+      {"a telephone number of blanks between", fullPerson().put(StandardView::phoneNumber, "5 5 1 2")},
+      {"a short date", fullPerson().put(StandardView::entryDate, "1202")},
+      {"a date of blanks but one", fullPerson().put(StandardView::entryDate, "    9")},
+      {"an odd byte in a field that is not written",
+       fullPerson().put(StandardView::otherText1, "\x82\x1b").put(StandardView::userField2, "\"")},
+  };
+}
+
+// Entries whose fields are plain but whose names need quotes, escapes or
+// glyphs.
+inline std::vector<PlainCase> oddNameCases() {
+  return {
+      {"a person's name with a letter outside ASCII", fullPerson().put(StandardView::nameKey, "LLORENC=J")},
+      {"a person of glyphs",
+       personRecord("\x82\x82\x82\x82\x82\x82\x82\x82\x82\xac\x82\x82\x82\x82\x82\x82\x82\x82\x82\x82\x82\xa6R")},
+      {"a person's name with a comma", personRecord("O,BRIE\xa8SEA\xa8P")},
+      {"a firm's name with a comma and a quote", plainRecord('F', "ACME, \"THE\" HARDWARE").put(StandardView::city, "X")},
+      {"a firm's name with a semicolon and a backslash", plainRecord('F', "A;B\\C")},
+      {"a firm's name padded with zero bytes", plainRecord('F', std::string("ACME\0\0", 6))},
+      {"a firm's name of zero bytes only", plainRecord('F', std::string(25, '\0'))},
+      {"a firm's name of glyphs", plainRecord('F', std::string(25, '\xdb'))},
+  };
+}
+
+// A record of plain bytes, no mark among them: kind L with a coded key or
+// kind F, its fields blank, partly or wholly filled.
+inline RecordBuilder randomPlainRecord(std::mt19937& random) {
+  const std::string alphabet = "ABCXYZ09 -./'&#()abc";
+  const auto number = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  const auto text = [&](std::size_t width) {
+    std::string t;
+    const int length = number(3) == 0 ? 0 : number(static_cast<int>(width) + 1);
+    for (int k = 0; k < length; ++k) t += alphabet[static_cast<std::size_t>(number(static_cast<int>(alphabet.size())))];
+    return t;
+  };
+  const auto letters = [&](int count) {
+    std::string t;
+    for (int k = 0; k < count; ++k) t += static_cast<char>('A' + number(26));
+    return t;
+  };
+  RecordBuilder record;
+  if (number(2) == 0) {
+    std::string key = letters(number(10)) + nameMarkOf(static_cast<char>('A' + number(26)));
+    if (number(3) != 0) key += letters(number(10)) + nameMarkOf(static_cast<char>('A' + number(26))) + letters(1);
+    record = personRecord(key);
+  } else {
+    record = plainRecord('F', text(StandardView::nameKey.width));
+  }
+  for (const RecordField field : {StandardView::street, StandardView::city, StandardView::state, StandardView::zipCode,
+                                  StandardView::areaCode, StandardView::phoneNumber, StandardView::userField1,
+                                  StandardView::entryDate, StandardView::userField7}) {
+    record.put(field, text(field.width));
+  }
+  return record;
+}
+
+// A record's bytes, unpacked as the export unpacks them.
+struct UnpackedRecord {
+  explicit UnpackedRecord(const RecordBuilder& record) {
+    std::copy(record.bytes().begin(), record.bytes().end(), buffer.begin());
+    unpackRecord(buffer, display);
+  }
+  MasterRecordBuffer buffer{};
+  DisplayRecord display;
+};
+
+}  // namespace addrlist::test_support
