@@ -15,7 +15,7 @@ TEST(RecordNumberTexts, CountedUpTheyAreTheNumberInDecimalAndAsTheUidsLastPart) 
   RecordNumberTexts texts;
   EXPECT_EQ(texts.decimal(), "0");
   const std::string key(25, 'K');
-  for (std::uint64_t n = 1; n <= 70'000; n += (n % 1000 == 0 ? 7 : 1)) {
+  for (std::uint64_t n = 1; n <= 70'000; n += n % 1000 == 0 ? 7U : 1U) {
     texts.countUpTo(n);
     UidRoom room;
     ASSERT_EQ(texts.number(), n);
