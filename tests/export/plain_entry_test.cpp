@@ -7,24 +7,11 @@
 
 #include "data/display_record.h"
 #include "export/vcard_cards.h"
+#include "plain_records.h"
 #include "support/master_records.h"
 
 namespace addrlist {
 namespace {
-
-// A person with every field that the export writes, all plain.
-RecordBuilder plainPerson() {
-  return test_support::personRecord("FISHE\xac" "MICHAE\xa6" "R")
-      .put(StandardView::street, "3069 PINE LANE")
-      .put(StandardView::city, "RALEIGH")
-      .put(StandardView::state, "NC")
-      .put(StandardView::zipCode, "276471234")
-      .put(StandardView::areaCode, "919")
-      .put(StandardView::phoneNumber, "9846062")
-      .put(StandardView::userField1, "Old friend")
-      .put(StandardView::entryDate, "120298")
-      .put(StandardView::userField7, "AC977137");
-}
 
 RecordBuilder plainFirm() { return test_support::plainRecord('F', "CASCADE DENTAL GROUP"); }
 
@@ -49,7 +36,7 @@ bool isPlainCsvEntry(const RecordBuilder& record) {
 }
 
 TEST(PlainEntry, AnEntryIsPlainWhenEveryTextIs) {
-  EXPECT_TRUE(isPlainCsvEntry(plainPerson()));
+  EXPECT_TRUE(isPlainCsvEntry(test_support::fullPerson()));
   EXPECT_TRUE(isPlainCsvEntry(plainFirm()));
   EXPECT_TRUE(isPlainCsvEntry(plainFiveLineEntry()));
 }
@@ -60,16 +47,16 @@ TEST(PlainEntry, AnOddByteOrAMarkInAnyFieldThatIsWrittenMakesItNotPlain) {
     RecordBuilder record;
     RecordField field;
   } cases[] = {
-      {"a person's name key", plainPerson(), StandardView::nameKey},
-      {"street", plainPerson(), StandardView::street},
-      {"city", plainPerson(), StandardView::city},
-      {"state", plainPerson(), StandardView::state},
-      {"ZIP code", plainPerson(), StandardView::zipCode},
-      {"area code", plainPerson(), StandardView::areaCode},
-      {"telephone number", plainPerson(), StandardView::phoneNumber},
-      {"comments", plainPerson(), StandardView::userField1},
-      {"date", plainPerson(), StandardView::entryDate},
-      {"account number", plainPerson(), StandardView::userField7},
+      {"a person's name key", test_support::fullPerson(), StandardView::nameKey},
+      {"street", test_support::fullPerson(), StandardView::street},
+      {"city", test_support::fullPerson(), StandardView::city},
+      {"state", test_support::fullPerson(), StandardView::state},
+      {"ZIP code", test_support::fullPerson(), StandardView::zipCode},
+      {"area code", test_support::fullPerson(), StandardView::areaCode},
+      {"telephone number", test_support::fullPerson(), StandardView::phoneNumber},
+      {"comments", test_support::fullPerson(), StandardView::userField1},
+      {"date", test_support::fullPerson(), StandardView::entryDate},
+      {"account number", test_support::fullPerson(), StandardView::userField7},
       {"a firm's name", plainFirm(), StandardView::nameKey},
       {"line 1", plainFiveLineEntry(), FiveLineView::freeLine1},
       {"line 2", plainFiveLineEntry(), FiveLineView::freeLine2},
@@ -108,7 +95,7 @@ TEST(PlainEntry, TheFifthLineCountsAsTheTextsThatItGives) {
 TEST(PlainEntry, BytesOfFieldsThatAreNotWrittenDoNotCount) {
   for (const RecordField field : {StandardView::otherText1, StandardView::otherText2, StandardView::userField2,
                                   StandardView::userField3, StandardView::trailingField}) {
-    EXPECT_TRUE(isPlainCsvEntry(plainPerson().put(field, "\x82,")));
+    EXPECT_TRUE(isPlainCsvEntry(test_support::fullPerson().put(field, "\x82,")));
   }
 }
 
