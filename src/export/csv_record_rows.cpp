@@ -45,6 +45,18 @@ char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
   return putUnpadded(to, d.namePart3);
 }
 
+// The account number, the comments, the date and the UID that end a row.
+char* putRowEnd(char* to, MasterRecordBytes record, const RecordNumberTexts& number) {
+  to = putField<StandardView::userField7>(to, record);
+  *to++ = ',';
+  to = putField<StandardView::userField1>(to, record);
+  *to++ = ',';
+  to = putDate(to, record);
+  *to++ = ',';
+  to = putRecordUid(to, record, number);
+  return putText(to, "\r\n");
+}
+
 }  // namespace
 
 void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
@@ -67,14 +79,34 @@ void appendPlainCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterR
   *to++ = ',';
   to = putTelephone(to, record);
   *to++ = ',';
-  to = putField<StandardView::userField7>(to, record);
+  to = putRowEnd(to, record, number);
+  out.grown(static_cast<std::size_t>(to - begin));
+}
+
+void appendPlainFiveLineCsvRow(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
+                               const FifthLine& fifth) {
+  char* const begin = out.roomAtEnd(kLongestRow);
+  char* to = putText(begin, number.decimal());
   *to++ = ',';
-  to = putField<StandardView::userField1>(to, record);
+  *to++ = record[0];
   *to++ = ',';
-  to = putDate(to, record);
+  to = putField<FiveLineView::freeLine1>(to, record);
+  // A firm's entry: no family name, given name or middle initial.
+  to = putText(to, ",,,,");
+  to = putField<FiveLineView::freeLine2>(to, record);
   *to++ = ',';
-  to = putRecordUid(to, record, number);
-  to = putText(to, "\r\n");
+  to = putField<FiveLineView::freeLine3>(to, record);
+  *to++ = ',';
+  to = putField<FiveLineView::freeLine4>(to, record);
+  *to++ = ',';
+  to = putText(to, fifth.pieces.city);
+  *to++ = ',';
+  to = putText(to, fifth.pieces.state);
+  *to++ = ',';
+  to = putText(to, fifth.pieces.zipCode);
+  // A five-line entry has no telephone.
+  to = putText(to, ",,");
+  to = putRowEnd(to, record, number);
   out.grown(static_cast<std::size_t>(to - begin));
 }
 

@@ -139,7 +139,12 @@ void appendCsvRow(ByteBuffer& out, const EntryTexts& t) {
 
 void appendCsvEntry(ByteBuffer& out, const RecordNumberTexts& number, MasterRecordBytes record,
                     const DisplayRecord& d, EntryTexts& texts) {
-  if (const PlainParts plain = plainPartsOf<'"', ','>(record, d); plain.fields) {
+  if (d.fiveLineLayout == 1) {
+    if (const FifthLine fifth = fifthLineOf(record); isPlainFiveLineEntry<'"', ','>(record, fifth)) {
+      appendPlainFiveLineCsvRow(out, number, record, fifth);
+      return;
+    }
+  } else if (const PlainParts plain = plainPartsOf<'"', ','>(record, d); plain.fields) {
     appendPlainCsvRow(out, number, record, d, plain.name ? PlainName::yes : PlainName::no);
     return;
   }

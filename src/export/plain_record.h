@@ -1,10 +1,11 @@
 #pragma once
 // Whether an entry can be written straight from its record's fields. Nearly
-// every entry is of the usual layout (not five lines) and plain ASCII with
-// nothing to quote or escape; its fields are then copied whole from the
-// record. The test looks at the record's bytes in place: the stretch from
-// the street to the comments, its date and its account number, and apart
-// from them its name; no byte of a field that is not written.
+// every entry is plain ASCII with nothing to quote or escape; its fields are
+// then copied whole from the record. The test looks at the record's bytes
+// in place: of the usual layout the stretch from the street to the
+// comments, its date and its account number, and apart from them its name;
+// of a five-line entry its lines, its comments, date and account number.
+// No byte of a field that is not written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "data/display_record.h"
 #include "data/master_file.h"
+#include "export/fifth_line.h"
 
 namespace addrlist {
 
@@ -112,20 +114,21 @@ inline std::array<char, OddBytes<>::kBlock> dateAndAccountNumber(MasterRecordByt
 }
 
 // Which parts of an entry are plain: its fields but the name, and its
-// name. Fields that are not plain, or a five-line entry, have the entry
-// written from its texts; a name that alone is not plain is written with
-// its quotes, escapes or glyphs, the rest from the record.
+// name. Fields that are not plain have the entry written from its texts; a
+// name that alone is not plain is written with its quotes, escapes or
+// glyphs, the rest from the record.
 struct PlainParts {
   bool fields = false;
   bool name = false;
 };
 
-// The parts of the entry, unpacked into d, in which every byte that its
+// The parts of the entry of the usual layout, unpacked into d, in which every byte that its
 // texts are made of is plain ASCII and none of marks. Its other texts add
 // to these bytes only blanks, hyphens, slashes, "Entry N" and hexadecimal
 // digits.
 template <char... marks>
 PlainParts plainPartsOf(MasterRecordBytes record, const DisplayRecord& d) {
+  // A five-line entry has a test of its own, isPlainFiveLineEntry.
   if (d.fiveLineLayout == 1) return {};
   static_assert(StandardView::phoneNumber.position + StandardView::phoneNumber.width == StandardView::userField1.position);
   constexpr std::size_t kStreetToComments =
@@ -136,6 +139,31 @@ PlainParts plainPartsOf(MasterRecordBytes record, const DisplayRecord& d) {
   OddBytes<marks...> name;
   name.testShortText(nameToTest(d));
   return {fields.none(), name.none()};
+}
+
+// A five-line entry's fifth line as the plain test takes it: in a room of
+// two blocks, blanks after it, and the comma between its city and its state
+// blanked, as the export writes that one as a separator or escaped.
+inline std::array<char, 2 * OddBytes<>::kBlock> fifthLineToTest(MasterRecordBytes record, const FifthLine& fifth) {
+  static_assert(FiveLineView::freeLine5.width <= 2 * OddBytes<>::kBlock);
+  std::array<char, 2 * OddBytes<>::kBlock> room;
+  room.fill(' ');
+  std::memcpy(room.data(), fieldBytes<FiveLineView::freeLine5>(record), FiveLineView::freeLine5.width);
+  if (fifth.commaAt != std::string_view::npos) room[fifth.commaAt] = ' ';
+  return room;
+}
+
+// True when every byte that the texts of a five-line entry, just read, are
+// made of is plain ASCII and none of marks, fifth its fifth line.
+template <char... marks>
+bool isPlainFiveLineEntry(MasterRecordBytes record, const FifthLine& fifth) {
+  constexpr std::size_t kFirstFourLines = FiveLineView::freeLine5.position - FiveLineView::freeLine1.position;
+  OddBytes<marks...> bytes;
+  bytes.template testStretch<kFirstFourLines>(fieldBytes<FiveLineView::freeLine1>(record));
+  bytes.template testStretch<2 * OddBytes<>::kBlock>(fifthLineToTest(record, fifth).data());
+  bytes.template testStretch<StandardView::userField1.width>(fieldBytes<StandardView::userField1>(record));
+  bytes.testBlock(dateAndAccountNumber(record).data());
+  return bytes.none();
 }
 
 }  // namespace addrlist

@@ -143,7 +143,12 @@ void appendVcard(ByteBuffer& out, ByteBuffer& line, const EntryTexts& t) {
 
 void appendVcardEntry(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
                       const DisplayRecord& d, EntryTexts& texts) {
-  if (const PlainParts plain = plainPartsOf<'\\', ',', ';'>(record, d); plain.fields) {
+  if (d.fiveLineLayout == 1) {
+    if (const FifthLine fifth = fifthLineOf(record); isPlainFiveLineEntry<'\\', ',', ';'>(record, fifth)) {
+      appendPlainFiveLineVcard(out, line, number, record, fifth);
+      return;
+    }
+  } else if (const PlainParts plain = plainPartsOf<'\\', ',', ';'>(record, d); plain.fields) {
     appendPlainVcard(out, line, number, record, d, plain.name ? PlainName::yes : PlainName::no);
     return;
   }

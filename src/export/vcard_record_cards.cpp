@@ -16,7 +16,8 @@ namespace {
 // The most a card takes: its frame (under 200 bytes) and its fields at
 // their whole widths (under 300), with the folds of its address, and a
 // name that is not plain (written three times, each byte at most a glyph
-// of three, with its folds) under 300 more.
+// of three, with its folds) under 300 more. A five-line entry's lines,
+// written twice, come to under 400 with their folds, its name to under 100.
 constexpr std::size_t kLongestCard = 1024;
 
 // "Entry N", the full name of an entry without a name.
@@ -55,10 +56,11 @@ char* putPersonNames(char* to, const DisplayRecord& d, const RecordNumberTexts& 
   return putText(to, kVcardLineEnd);
 }
 
-// N empty; FN and ORG the firm's name.
+// N empty; FN and ORG the firm's name, the field nameField.
+template <RecordField nameField>
 char* putFirmNames(char* to, MasterRecordBytes record, const RecordNumberTexts& number) {
   char* const name = to = putText(to, "N:;;;;\r\nFN:");
-  to = putField<StandardView::nameKey>(to, record);
+  to = putField<nameField>(to, record);
   if (to == name) return putText(putEntryNumbered(to, number), kVcardLineEnd);
   const std::string_view firm(name, static_cast<std::size_t>(to - name));
   to = putText(putText(to, "\r\nORG:"), firm);
@@ -126,6 +128,71 @@ char* putPropertyIfAny(char* to, std::string_view name, Put put) {
   return end == value ? to : putText(end, kVcardLineEnd);
 }
 
+// Writes field after the escaped line end that joins it to the lines
+// written since value; left out when it is empty.
+template <RecordField field>
+char* putValueLine(char* to, const char* value, MasterRecordBytes record) {
+  char* const line = to == value ? to : putText(to, "\\n");
+  char* const end = putField<field>(line, record);
+  return end == line ? to : end;
+}
+
+// The fifth line as it stands, its comma between the city and the state
+// escaped.
+char* putFifthLineEscaped(char* to, const FifthLine& fifth) {
+  if (fifth.commaAt == std::string_view::npos) return putText(to, fifth.text);
+  to = putText(to, fifth.text.substr(0, fifth.commaAt));
+  *to++ = '\\';
+  return putText(to, fifth.text.substr(fifth.commaAt));
+}
+
+// The address of a five-line entry: no post office box, its second and
+// third lines as the extended address, its fourth as the street and its
+// fifth as the city, state and ZIP code; left out when all are empty.
+char* putFiveLineAddress(char* to, MasterRecordBytes record, const FifthLine& fifth, ByteBuffer& foldRoom) {
+  char* const line = to;
+  char* const value = to = putText(to, "ADR;TYPE=WORK:;");
+  to = putValueLine<FiveLineView::freeLine2>(to, value, record);
+  to = putValueLine<FiveLineView::freeLine3>(to, value, record);
+  *to++ = ';';
+  to = putField<FiveLineView::freeLine4>(to, record);
+  *to++ = ';';
+  to = putText(to, fifth.pieces.city);
+  *to++ = ';';
+  to = putText(to, fifth.pieces.state);
+  *to++ = ';';
+  to = putText(to, fifth.pieces.zipCode);
+  *to++ = ';';
+  constexpr std::size_t kSeparators = 5;
+  if (to == value + kSeparators) return line;
+  return endContentLine(line, to, foldRoom);
+}
+
+// The five lines as they stand, the empty ones left out; the whole left
+// out when all are empty.
+char* putFiveLineLabel(char* to, MasterRecordBytes record, const FifthLine& fifth, ByteBuffer& foldRoom) {
+  char* const line = to;
+  char* const value = to = putText(to, "LABEL;TYPE=WORK:");
+  to = putValueLine<FiveLineView::freeLine1>(to, value, record);
+  to = putValueLine<FiveLineView::freeLine2>(to, value, record);
+  to = putValueLine<FiveLineView::freeLine3>(to, value, record);
+  to = putValueLine<FiveLineView::freeLine4>(to, value, record);
+  if (!fifth.text.empty()) to = putFifthLineEscaped(to == value ? to : putText(to, "\\n"), fifth);
+  if (to == value) return line;
+  return endContentLine(line, to, foldRoom);
+}
+
+// The comments, the account number, the date and the UID that end a card.
+char* putCardEnd(char* to, MasterRecordBytes record, const RecordNumberTexts& number) {
+  to = putPropertyIfAny(to, "NOTE:", [&](char* at) { return putField<StandardView::userField1>(at, record); });
+  to = putPropertyIfAny(to, "X-ACCOUNT-NUMBER:",
+                        [&](char* at) { return putField<StandardView::userField7>(at, record); });
+  to = putPropertyIfAny(to, "X-ENTRY-DATE:", [&](char* at) { return putDate(at, record); });
+  to = putText(to, "UID:");
+  to = putRecordUid(to, record, number);
+  return putText(to, "\r\nEND:VCARD\r\n");
+}
+
 }  // namespace
 
 void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
@@ -134,20 +201,26 @@ void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts
   const bool firm = d.kind != 'L';
   char* to = putText(begin, "BEGIN:VCARD\r\nVERSION:3.0\r\n");
   if (plainName == PlainName::yes) {
-    to = firm ? putFirmNames(to, record, number) : putPersonNames(to, d, number);
+    to = firm ? putFirmNames<StandardView::nameKey>(to, record, number) : putPersonNames(to, d, number);
   } else {
     to = firm ? putOddFirmNames(to, d, number, line) : putOddPersonNames(to, d, number, line);
   }
   to = putAddress(to, record, firm, line);
   to = putPropertyIfAny(to, firm ? "TEL;TYPE=WORK:" : "TEL;TYPE=HOME:",
                         [&](char* at) { return putTelephone(at, record); });
-  to = putPropertyIfAny(to, "NOTE:", [&](char* at) { return putField<StandardView::userField1>(at, record); });
-  to = putPropertyIfAny(to, "X-ACCOUNT-NUMBER:",
-                        [&](char* at) { return putField<StandardView::userField7>(at, record); });
-  to = putPropertyIfAny(to, "X-ENTRY-DATE:", [&](char* at) { return putDate(at, record); });
-  to = putText(to, "UID:");
-  to = putRecordUid(to, record, number);
-  to = putText(to, "\r\nEND:VCARD\r\n");
+  to = putCardEnd(to, record, number);
+  out.grown(static_cast<std::size_t>(to - begin));
+}
+
+void appendPlainFiveLineVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number,
+                              MasterRecordBytes record, const FifthLine& fifth) {
+  char* const begin = out.roomAtEnd(kLongestCard);
+  // A five-line entry is a firm's, without a telephone.
+  char* to = putText(begin, "BEGIN:VCARD\r\nVERSION:3.0\r\n");
+  to = putFirmNames<FiveLineView::freeLine1>(to, record, number);
+  to = putFiveLineAddress(to, record, fifth, line);
+  to = putFiveLineLabel(to, record, fifth, line);
+  to = putCardEnd(to, record, number);
   out.grown(static_cast<std::size_t>(to - begin));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The vCard of a plain entry of the usual layout (plainPartsOf with the
+// The vCard of a plain entry (plainPartsOf or isPlainFiveLineEntry with the
 // backslash, the comma and the semicolon), written straight from its
 // record's fields: no text needs an escape or a glyph, so each field is
 // copied whole and the card advanced past its text. The same bytes as
@@ -7,6 +7,7 @@
 #include "data/display_record.h"
 #include "data/master_file.h"
 #include "device/byte_buffer.h"
+#include "export/fifth_line.h"
 #include "export/plain_name.h"
 #include "export/record_number_texts.h"
 
@@ -19,5 +20,11 @@ namespace addrlist {
 // entries are, with escapes, glyphs and folds.
 void appendPlainVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number, MasterRecordBytes record,
                       const DisplayRecord& d, PlainName plainName);
+
+// Appends the card of the five-line entry just read, whose record number
+// number holds and whose fifth line is fifth. The comma between the city
+// and the state of that line is the one byte escaped.
+void appendPlainFiveLineVcard(ByteBuffer& out, ByteBuffer& line, const RecordNumberTexts& number,
+                              MasterRecordBytes record, const FifthLine& fifth);
 
 }  // namespace addrlist

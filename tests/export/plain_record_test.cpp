@@ -77,11 +77,52 @@ TEST(PlainRecord, EachFormatTestsItsOwnMarks) {
   EXPECT_FALSE((plainPartsOf<'\\', ',', ';'>(semicolon.buffer, semicolon.display).fields));
 }
 
-TEST(PlainRecord, AFiveLineEntryIsNeverWrittenStraightFromItsRecord) {
-  EXPECT_FALSE(isPlainCsvRecord(test_support::plainRecord('F', "")
-                                    .put(FiveLineView::freeLine1, "PLAIN LINE ONE")
-                                    .put(FiveLineView::freeLine5, "PLAIN LINE FIVE")
-                                    .put(StandardView::layoutMarker, '\x1c')));
+TEST(PlainRecord, AFiveLineEntryIsLeftToItsOwnTest) {
+  EXPECT_FALSE(isPlainCsvRecord(test_support::fullFiveLineEntry()));
+}
+
+bool isPlainFiveLineCsvEntry(const RecordBuilder& record) {
+  const UnpackedRecord r(record);
+  return isPlainFiveLineEntry<'"', ','>(r.buffer, fifthLineOf(r.buffer));
+}
+
+TEST(PlainRecord, PlainFiveLineEntriesArePlain) {
+  for (const auto& c : test_support::plainFiveLineCases()) EXPECT_TRUE(isPlainFiveLineCsvEntry(c.record)) << c.what;
+}
+
+TEST(PlainRecord, AnOddByteOrAMarkInAnyLineOrFieldOfAFiveLineEntryMakesItNotPlain) {
+  const struct {
+    const char* what;
+    RecordField field;
+    std::size_t at;  // where in the field the byte goes
+  } cases[] = {
+      {"line 1, first byte", FiveLineView::freeLine1, 0},
+      {"line 1, last byte", FiveLineView::freeLine1, 30},
+      {"line 2", FiveLineView::freeLine2, 3},
+      {"line 3, last byte", FiveLineView::freeLine3, 30},
+      {"line 4", FiveLineView::freeLine4, 0},
+      {"line 5, city", FiveLineView::freeLine5, 2},
+      {"line 5, the blank after its comma", FiveLineView::freeLine5, 10},
+      {"line 5, last byte", FiveLineView::freeLine5, 30},
+      {"comments, last byte", StandardView::userField1, 16},
+      {"date", StandardView::entryDate, 0},
+      {"account number, last byte", StandardView::userField7, 7},
+  };
+  for (const auto& c : cases) {
+    for (const char odd : {',', '"', '\x82', '\x1b', '\0', '\x7f'}) {
+      std::string bytes = test_support::fullFiveLineEntry().bytes();
+      bytes[c.field.position - 1 + c.at] = odd;
+      RecordBuilder record;
+      record.put({1, kMasterRecordLength}, bytes);
+      EXPECT_FALSE(isPlainFiveLineCsvEntry(record)) << c.what << " holds byte " << static_cast<int>(odd);
+    }
+  }
+}
+
+TEST(PlainRecord, OnlyTheCommaThatSplitsTheFifthLineIsPlain) {
+  for (const auto& c : test_support::fiveLineCommaCases()) EXPECT_FALSE(isPlainFiveLineCsvEntry(c.record)) << c.what;
+  const UnpackedRecord r(test_support::fullFiveLineEntry());
+  EXPECT_TRUE((isPlainFiveLineEntry<'\\', ',', ';'>(r.buffer, fifthLineOf(r.buffer))));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// Entries that are plain and of the usual layout, for the tests of the
-// rows and cards written straight from a record: the cases that reach each
-// branch of the field texts, and random ones made of plain bytes.
+// Entries that are plain, of the usual layout and of five lines, for the
+// tests of the rows and cards written straight from a record: the cases
+// that reach each branch of the field texts, and random ones made of plain
+// bytes.
 #include <random>
 #include <string>
 #include <vector>
@@ -86,6 +87,67 @@ inline std::vector<PlainCase> oddNameCases() {
   };
 }
 
+// A five-line entry of the lines given, one to five.
+inline RecordBuilder fiveLineEntry(const std::string& line1, const std::string& line2, const std::string& line3,
+                                   const std::string& line4, const std::string& line5) {
+  return plainRecord('F', "")
+      .put(FiveLineView::freeLine1, line1)
+      .put(FiveLineView::freeLine2, line2)
+      .put(FiveLineView::freeLine3, line3)
+      .put(FiveLineView::freeLine4, line4)
+      .put(FiveLineView::freeLine5, line5)
+      .put(StandardView::layoutMarker, '\x1c');
+}
+
+// A five-line entry with every line and every other field that the export
+// writes.
+inline RecordBuilder fullFiveLineEntry() {
+  return fiveLineEntry("THE REVEREND JAMES A. WHITTAKER", "ST. MARK'S EPISCOPAL CHURCH", "PARISH OFFICE",
+                       "6903 PINE LANE APT 9", "LEXINGTON, KY 40504-6874")
+      .put(StandardView::userField1, "Referral")
+      .put(StandardView::entryDate, "112594")
+      .put(StandardView::userField7, "AC081578");
+}
+
+inline std::vector<PlainCase> plainFiveLineCases() {
+  const std::string full31(31, 'W');
+  return {
+      {"a five-line entry with every field", fullFiveLineEntry()},
+      {"a fifth line that does not split",
+       fullFiveLineEntry().put(FiveLineView::freeLine5, "PORTLAND OREGON 97201")},
+      {"a fifth line with blanks before its comma",
+       fullFiveLineEntry().put(FiveLineView::freeLine5, "NEW YORK   , NY 10001")},
+      {"a fifth line of a five-digit ZIP code", fullFiveLineEntry().put(FiveLineView::freeLine5, "BOISE, ID 83751")},
+      {"a fifth line of a state and ZIP code only", fullFiveLineEntry().put(FiveLineView::freeLine5, "ID 83751")},
+      {"no second and third lines", fiveLineEntry("ACME", "", "", "12 HIGH ST", "BOISE, ID 83751")},
+      {"a third line only", fiveLineEntry("ACME", "", "SUITE 4", "", "")},
+      {"a second line only", fiveLineEntry("ACME", "BUILDING 7", "", "", "")},
+      {"a first line only", fiveLineEntry("ACME", "", "", "", "")},
+      {"a blank five-line entry", fiveLineEntry("", "", "", "", "")},
+      {"a fifth line only", fiveLineEntry("", "", "", "", "X, NY 12345-6789")},
+      {"lines with leading blanks", fiveLineEntry("  ACME", " LINE  2", "   ", "  4", " BOISE, ID 83751")},
+      {"lines filled to their ends",
+       fiveLineEntry(full31, full31, full31, full31, std::string(16, 'C') + ", NY 12345-6789")
+           .put(StandardView::userField1, std::string(17, 'N'))
+           .put(StandardView::userField7, std::string(8, 'A'))},
+      {"a fifth line filled to its end", fullFiveLineEntry().put(FiveLineView::freeLine5, full31)},
+      {"an odd byte in a field that is not written",
+       fullFiveLineEntry().put(StandardView::userField2, "\x82\"").put(StandardView::userField3, ",;\\")},
+  };
+}
+
+// Five-line entries whose fifth line holds a comma that does not separate
+// a city from a state, so that it is written as text.
+inline std::vector<PlainCase> fiveLineCommaCases() {
+  return {
+      {"a fifth line whose ZIP code is short", fullFiveLineEntry().put(FiveLineView::freeLine5, "BOISE, ID 8375")},
+      {"a fifth line of a small state", fullFiveLineEntry().put(FiveLineView::freeLine5, "BOISE, Id 83751")},
+      {"a fifth line without a city", fullFiveLineEntry().put(FiveLineView::freeLine5, ", ID 83751")},
+      {"a comma in the city", fullFiveLineEntry().put(FiveLineView::freeLine5, "A, B, NY 12345")},
+      {"a comma after the ZIP code", fullFiveLineEntry().put(FiveLineView::freeLine5, "BOISE, ID 83751,")},
+  };
+}
+
 // A record of plain bytes, no mark among them: kind L with a coded key or
 // kind F, its fields blank, partly or wholly filled.
 inline RecordBuilder randomPlainRecord(std::mt19937& random) {
@@ -113,6 +175,31 @@ inline RecordBuilder randomPlainRecord(std::mt19937& random) {
   for (const RecordField field : {StandardView::street, StandardView::city, StandardView::state, StandardView::zipCode,
                                   StandardView::areaCode, StandardView::phoneNumber, StandardView::userField1,
                                   StandardView::entryDate, StandardView::userField7}) {
+    record.put(field, text(field.width));
+  }
+  return record;
+}
+
+// A five-line entry of plain bytes, no mark among them but the comma of a
+// fifth line "CITY, ST 12345" (a city that is not blank), its fields blank, partly or wholly filled.
+inline RecordBuilder randomPlainFiveLineEntry(std::mt19937& random) {
+  const std::string alphabet = "ABCXYZ09 -./'&#()abc";
+  const auto number = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  const auto text = [&](std::size_t width) {
+    std::string t;
+    const int length = number(3) == 0 ? 0 : number(static_cast<int>(width) + 1);
+    for (int k = 0; k < length; ++k) t += alphabet[static_cast<std::size_t>(number(static_cast<int>(alphabet.size())))];
+    return t;
+  };
+  const auto digits = [&](int count) {
+    std::string t;
+    for (int k = 0; k < count; ++k) t += static_cast<char>('0' + number(10));
+    return t;
+  };
+  const std::string zipCode = number(2) == 0 ? digits(5) : digits(5) + "-" + digits(4);
+  const std::string line5 = number(3) == 0 ? text(31) : "C" + text(14) + ", NY " + zipCode;
+  RecordBuilder record = fiveLineEntry(text(31), text(31), text(31), text(31), line5);
+  for (const RecordField field : {StandardView::userField1, StandardView::entryDate, StandardView::userField7}) {
     record.put(field, text(field.width));
   }
   return record;
