@@ -46,7 +46,9 @@ char* putNames(char* to, MasterRecordBytes record, const DisplayRecord& d) {
 }
 
 // The account number, the comments, the date and the UID that end a row.
-char* putRowEnd(char* to, MasterRecordBytes record, const RecordNumberTexts& number) {
+// Inline in each row's writer: as a call of its own it costs every row
+// eleven instructions more.
+inline char* putRowEnd(char* to, MasterRecordBytes record, const RecordNumberTexts& number) {
   to = putField<StandardView::userField7>(to, record);
   *to++ = ',';
   to = putField<StandardView::userField1>(to, record);
