@@ -128,11 +128,15 @@ char* putPropertyIfAny(char* to, std::string_view name, Put put) {
   return end == value ? to : putText(end, kVcardLineEnd);
 }
 
-// Writes field after the escaped line end that joins it to the lines
-// written since value; left out when it is empty.
+// The escaped line end that joins a line to those of the value written
+// since value, none before the first.
+char* putLineJoin(char* to, const char* value) { return to == value ? to : putText(to, "\\n"); }
+
+// Writes field as a line of the value written since value; left out when
+// it is empty.
 template <RecordField field>
 char* putValueLine(char* to, const char* value, MasterRecordBytes record) {
-  char* const line = to == value ? to : putText(to, "\\n");
+  char* const line = putLineJoin(to, value);
   char* const end = putField<field>(line, record);
   return end == line ? to : end;
 }
@@ -177,7 +181,7 @@ char* putFiveLineLabel(char* to, MasterRecordBytes record, const FifthLine& fift
   to = putValueLine<FiveLineView::freeLine2>(to, value, record);
   to = putValueLine<FiveLineView::freeLine3>(to, value, record);
   to = putValueLine<FiveLineView::freeLine4>(to, value, record);
-  if (!fifth.text.empty()) to = putFifthLineEscaped(to == value ? to : putText(to, "\\n"), fifth);
+  if (!fifth.text.empty()) to = putFifthLineEscaped(putLineJoin(to, value), fifth);
   if (to == value) return line;
   return endContentLine(line, to, foldRoom);
 }
