@@ -148,59 +148,64 @@ inline std::vector<PlainCase> fiveLineCommaCases() {
   };
 }
 
-// A record of plain bytes, no mark among them: kind L with a coded key or
-// kind F, its fields blank, partly or wholly filled.
-inline RecordBuilder randomPlainRecord(std::mt19937& random) {
-  const std::string alphabet = "ABCXYZ09 -./'&#()abc";
-  const auto number = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
-  const auto text = [&](std::size_t width) {
+// Random plain texts for the random records below: numbers below a bound,
+// texts of plain bytes with no mark (empty a third of the time, else of
+// any length up to a width), capital letters and digits.
+class PlainRandom {
+ public:
+  explicit PlainRandom(std::mt19937& random) : random_(random) {}
+  int number(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+  std::string text(std::size_t width) {
+    static const std::string alphabet = "ABCXYZ09 -./'&#()abc";
     std::string t;
     const int length = number(3) == 0 ? 0 : number(static_cast<int>(width) + 1);
     for (int k = 0; k < length; ++k) t += alphabet[static_cast<std::size_t>(number(static_cast<int>(alphabet.size())))];
     return t;
-  };
-  const auto letters = [&](int count) {
+  }
+  std::string letters(int count) { return drawn(count, 'A', 26); }
+  std::string digits(int count) { return drawn(count, '0', 10); }
+
+ private:
+  std::string drawn(int count, char first, int choices) {
     std::string t;
-    for (int k = 0; k < count; ++k) t += static_cast<char>('A' + number(26));
+    for (int k = 0; k < count; ++k) t += static_cast<char>(first + number(choices));
     return t;
-  };
+  }
+  std::mt19937& random_;
+};
+
+// A record of plain bytes, no mark among them: kind L with a coded key or
+// kind F, its fields blank, partly or wholly filled.
+inline RecordBuilder randomPlainRecord(std::mt19937& random) {
+  PlainRandom draw(random);
   RecordBuilder record;
-  if (number(2) == 0) {
-    std::string key = letters(number(10)) + nameMarkOf(static_cast<char>('A' + number(26)));
-    if (number(3) != 0) key += letters(number(10)) + nameMarkOf(static_cast<char>('A' + number(26))) + letters(1);
+  if (draw.number(2) == 0) {
+    std::string key = draw.letters(draw.number(10)) + nameMarkOf(static_cast<char>('A' + draw.number(26)));
+    if (draw.number(3) != 0) {
+      key += draw.letters(draw.number(10)) + nameMarkOf(static_cast<char>('A' + draw.number(26))) + draw.letters(1);
+    }
     record = personRecord(key);
   } else {
-    record = plainRecord('F', text(StandardView::nameKey.width));
+    record = plainRecord('F', draw.text(StandardView::nameKey.width));
   }
   for (const RecordField field : {StandardView::street, StandardView::city, StandardView::state, StandardView::zipCode,
                                   StandardView::areaCode, StandardView::phoneNumber, StandardView::userField1,
                                   StandardView::entryDate, StandardView::userField7}) {
-    record.put(field, text(field.width));
+    record.put(field, draw.text(field.width));
   }
   return record;
 }
 
 // A five-line entry of plain bytes, no mark among them but the comma of a
-// fifth line "CITY, ST 12345" (a city that is not blank), its fields blank, partly or wholly filled.
+// fifth line "CITY, ST 12345" (a city that is not blank), its fields blank,
+// partly or wholly filled.
 inline RecordBuilder randomPlainFiveLineEntry(std::mt19937& random) {
-  const std::string alphabet = "ABCXYZ09 -./'&#()abc";
-  const auto number = [&random](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
-  const auto text = [&](std::size_t width) {
-    std::string t;
-    const int length = number(3) == 0 ? 0 : number(static_cast<int>(width) + 1);
-    for (int k = 0; k < length; ++k) t += alphabet[static_cast<std::size_t>(number(static_cast<int>(alphabet.size())))];
-    return t;
-  };
-  const auto digits = [&](int count) {
-    std::string t;
-    for (int k = 0; k < count; ++k) t += static_cast<char>('0' + number(10));
-    return t;
-  };
-  const std::string zipCode = number(2) == 0 ? digits(5) : digits(5) + "-" + digits(4);
-  const std::string line5 = number(3) == 0 ? text(31) : "C" + text(14) + ", NY " + zipCode;
-  RecordBuilder record = fiveLineEntry(text(31), text(31), text(31), text(31), line5);
+  PlainRandom draw(random);
+  const std::string zipCode = draw.number(2) == 0 ? draw.digits(5) : draw.digits(5) + "-" + draw.digits(4);
+  const std::string line5 = draw.number(3) == 0 ? draw.text(31) : "C" + draw.text(14) + ", NY " + zipCode;
+  RecordBuilder record = fiveLineEntry(draw.text(31), draw.text(31), draw.text(31), draw.text(31), line5);
   for (const RecordField field : {StandardView::userField1, StandardView::entryDate, StandardView::userField7}) {
-    record.put(field, text(field.width));
+    record.put(field, draw.text(field.width));
   }
   return record;
 }
